@@ -23,6 +23,11 @@ public:
         if (!Has(owner, method))
             Append({owner->Life(), Identify(method), [owner, method](Args... args) { (owner->*method)(args...); }});
     }
+    // For a callback that stands for a method, and is found and removed as that method.
+    template <class Method>
+    void AddAs(const Tracked* owner, Method method, Callback callback) {
+        Append({owner->Life(), Identify(method), std::move(callback)});
+    }
     void Add(const Tracked* owner, Callback callback) { Append({owner->Life(), {}, std::move(callback)}); }
     // For a listener that needs nothing that could die before the signal does.
     void Add(Callback callback) { Append({{}, {}, std::move(callback)}); }

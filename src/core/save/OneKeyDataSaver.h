@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/save/DataSaver.h"
+#include "core/save/IFileData.h"
+#include "core/save/ListSaveKey.h"
+
+namespace Lumafen {
+
+class DataGroup;
+
+// Keeps a whole tree of values in one entry of a store, as pairs joined by commas. It needs a cipher whose texts hold
+// no comma. A damaged entry is copied to "KEY.unreadable" before it is first overwritten.
+class OneKeyDataSaver : public DataSaver {
+public:
+    // Reads the entry at once; the cipher may follow later.
+    OneKeyDataSaver(std::string rootKey, std::unique_ptr<IFileData> store);
+    static std::unique_ptr<OneKeyDataSaver> create(std::string rootKey, std::unique_ptr<IFileData> store);
+
+    void setStringValue(std::string_view key, std::string_view text) override;
+    std::string getStringValue(std::string_view key, std::string_view fallback) const override;
+    // Writes and flushes the entry if a pair was stored since the last commit that succeeded.
+    void commit() override;
+
+    // These two replace the entry without flushing it: by the pairs, or by any text.
+    void saveContent();
+    void saveTextContent(std::string_view text);
+    // These two replace the pairs by what the entry holds.
+    void loadContent();
+    void loadTextContent() { loadContent(); }
+
+    const std::string& getRootKey() const { return mRootKey; }
+    std::string getFullDataContent() const;
+    // "key,text," for every pair of an entry in the legacy form, deciphered.
+    std::string getUncryptFullDataContent(const IEncryption& cipher) const;
+    // Whether the text is a save, in either form, of at least one pair, all of which this saver's cipher can read.
+    bool isReadable(std::string_view text) const;
+
+    void clearData() { mDataList.clearAll(); }
+    // With a root, rewriting a legacy entry also drops the pairs of values that no longer exist.
+    void setRootData(DataGroup* root);
+
+private:
+    bool canDecipher(const SaveKey& pair) const;
+    void compact();
+    void keepDamagedEntry();
+
+    ListSaveKey mDataList;
+    std::unique_ptr<IFileData> mFileHandle;
+    std::string mRootKey;
+    Engine::Handle<DataGroup> mRootGroup;
+    bool mDataChanged = false;
+    bool mNeedCompactData = false;
+    bool mEntryChecked = false;
+};
+
+} // namespace Lumafen
