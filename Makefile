@@ -30,7 +30,8 @@ bench: release
 	build/release/pellbolt-bench
 
 sheets: build/debug/build.ninja
-	cmake --build build/debug -j$(JOBS) --target sheets
+	cmake --build build/debug -j$(JOBS) --target pellbolt-sheets
+	build/debug/pellbolt-sheets build/sheets $(ONLY)
 
 format: setup
 	@clang-format -i $(SOURCES)
