@@ -6,6 +6,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Saves and balance depend on float arithmetic giving the same digits everywhere.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# SDL asks for this, and the precompiled header must agree with every target.
+add_compile_definitions(_REENTRANT)
 # g++ 12 sees overlaps and overruns in inlined std::string and std::vector code that are not there.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
 
