@@ -18,9 +18,8 @@ public:
         for (const auto& [type, listeners] : delegates)
             if (listeners.Has(owner, method))
                 return;
-        delegates[typeid(T)].AddAs(owner, method, [owner, method](const GameEvent& event) {
-            (owner->*method)(static_cast<const T&>(event));
-        });
+        delegates[typeid(T)].AddAs(
+            owner, method, [owner, method](const GameEvent& event) { (owner->*method)(static_cast<const T&>(event)); });
     }
 
     template <class T, class Method>

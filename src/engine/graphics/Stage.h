@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Placement.h"
+
+#include <vector>
+
+namespace Engine {
+
+class Drawable;
+class Object;
+
+// What the world shows at this moment, from back to front. Drawing and the pointer both go by it.
+class Stage {
+public:
+    struct Item {
+        Drawable* drawable = nullptr;
+        Placement placement;
+    };
+
+    // Takes a new look at the world, reusing the memory of the last one.
+    void Gather();
+
+    const std::vector<const Item*>& Items() const { return mSorted; }
+    void Draw(DrawList& list) const;
+    // The front-most widget that takes the pointer at that screen point.
+    const Item* HitTest(Vec2 point) const;
+
+private:
+    void Visit(const Object& object, const Placement& parent);
+
+    std::vector<Item> mItems;
+    std::vector<const Item*> mSorted;
+};
+
+} // namespace Engine
