@@ -27,8 +27,10 @@ void Pose::Blend(const SkeletonData::Clip& clip, float time, float share) {
         constexpr auto ROTATE = static_cast<std::size_t>(Channel::Rotate);
         Values& values = mValues[bone];
         values[ROTATE] = target[ROTATE] + std::remainder(values[ROTATE] - target[ROTATE], FULL_TURN);
-        for (std::size_t channel = 0; channel < CHANNEL_COUNT; ++channel)
-            values[channel] = Lerp(target[channel], values[channel], 1 - share);
+        // Alpha and flash are not blended: a hit has to flash at once.
+        for (std::size_t channel = 0; channel < static_cast<std::size_t>(Channel::Alpha); ++channel)
+            target[channel] = Lerp(target[channel], values[channel], 1 - share);
+        values = target;
     }
 }
 
