@@ -10,7 +10,7 @@ namespace Engine {
 
 // Something the player did, on its way from the window or the play driver.
 struct InputEvent {
-    enum class Kind { Move, Press, Release, Wheel, Back, Text, Erase, Paste, Enter };
+    enum class Kind { Move, Press, Release, Wheel, Back, Text, Erase, Enter };
 
     Kind kind = Kind::Move;
     Vec2 position; // on screen
@@ -39,7 +39,7 @@ public:
     void SetBlocked(bool blocked) { mBlocked = blocked; }
     bool IsBlocked() const { return mBlocked; }
 
-    // Text, erase, paste and enter.
+    // Text, whether typed or pasted, erase and enter.
     Signal<const InputEvent&> onKey;
 
 private:
