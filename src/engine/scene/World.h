@@ -40,6 +40,10 @@ public:
     void NotifyQuit();
     bool IsPaused() const { return mPaused; }
 
+    // The most frames a second that the window runs.
+    int FrameRate() const { return mFrameRate; }
+    void SetFrameRate(int framesPerSecond) { mFrameRate = std::max(framesPerSecond, 1); }
+
     void RequestQuit() { mQuitRequested = true; }
     bool IsQuitRequested() const { return mQuitRequested; }
 
@@ -67,6 +71,7 @@ private:
     std::vector<Component*> mRunning; // in the order enabled; null where one has left during this frame
     std::vector<Action> mAtFrameEnd;
     double mUnsteppedSeconds = 0;
+    int mFrameRate = 60;
     bool mHasGaps = false;
     bool mFocused = true;
     bool mPaused = false;

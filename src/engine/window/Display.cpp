@@ -1,0 +1,53 @@
+#include "engine/window/Display.h"
+
+#include "engine/graphics/Screen.h"
+
+namespace Engine {
+namespace {
+
+// Leaves room for the title bar.
+constexpr float SHARE_OF_THE_DISPLAY = 0.92f;
+
+Sdl::Owned<SDL_Window> OpenWindow(Display::Kind kind, const std::string& title) {
+    Vec2 size = Screen::Size();
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (kind == Display::Kind::OnScreen) {
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0)
+            size = size * std::min({1.0f, static_cast<float>(room.w) / size.x,
+                                    static_cast<float>(room.h) * SHARE_OF_THE_DISPLAY / size.y});
+    }
+    return Sdl::Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     static_cast<int>(size.x), static_cast<int>(size.y), flags),
+                    "cannot open an OpenGL window");
+}
+
+} // namespace
+
+Display::Video::Video(Kind kind) {
+    // Left to itself, SDL falls back to drawing where nobody can see it.
+    if (kind == Kind::OffScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Sdl::Fail("there is no display to open a window on");
+}
+
+Display::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Display::Display(Kind kind, const std::string& title)
+    : mVideo(kind), mWindow(OpenWindow(kind, title)), mRenderer(*mWindow) {}
+
+Sdl::Owned<SDL_Surface> SurfaceOver(Bitmap& bitmap, Uint32 format) {
+    return Sdl::Own(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                                       bitmap.width * 4, format),
+                    "cannot wrap a picture");
+}
+
+} // namespace Engine
