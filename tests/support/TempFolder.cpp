@@ -1,0 +1,15 @@
+#include "support/TempFolder.h"
+
+#include <cstdlib>
+
+TempFolder::TempFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "pellbolt-test-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make " + pattern);
+    mPath = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(mPath, ignored);
+}
