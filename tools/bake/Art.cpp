@@ -28,8 +28,15 @@ Product Art::Bake() && {
 }
 
 void Art::BakePicture() {
-    AddSprite(mSource.stem(), Drawing(mRoot, mCommon).Draw(Drawing::EVERYTHING, Svg::Page(mRoot), mResolution),
-              mRoot.attribute("data-slice"));
+    const auto addSprite = [this](const std::string& name, const std::string& skin) {
+        AddSprite(name, Drawing(mRoot, mCommon, skin).Draw(Drawing::EVERYTHING, Svg::Page(mRoot), mResolution),
+                  mRoot.attribute("data-slice"));
+    };
+    const std::vector<std::string> skins = Svg::Words(mRoot.attribute("data-skins"));
+    if (skins.empty())
+        addSprite(mSource.stem(), {});
+    for (const std::string& skin : skins)
+        addSprite(fmt::format("{}_{}", mSource.stem().string(), skin), skin);
 }
 
 void Art::BakeSheet() {
