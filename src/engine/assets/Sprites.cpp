@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
+#include "engine/window/Sdl.h"
 
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -14,13 +15,12 @@ namespace Engine::Sprites {
 namespace {
 
 using Index = std::map<std::string, Sprite, std::less<>>;
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Surface = Sdl::Owned<SDL_Surface>;
 
 // A picture that cannot be read is drawn as nothing.
 Bitmap LoadPng(const std::string& file) {
-    const Surface loaded(IMG_Load((Resources::Root() / file).c_str()), SDL_FreeSurface);
-    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
+    const Surface loaded(IMG_Load((Resources::Root() / file).c_str()));
+    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!rgba) {
         Log::Error(fmt::format("Cannot load the picture {}: {}", file, SDL_GetError()));
         return {1, 1};

@@ -1,5 +1,6 @@
 #include "engine/window/Window.h"
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/window/Display.h"
@@ -18,7 +19,8 @@ constexpr std::chrono::milliseconds PAUSED_NAP{100};
 } // namespace
 
 Window::Window(World& world, const std::string& title)
-    : mWorld(world), mDisplay(std::make_unique<Display>(Display::Kind::OnScreen, title)) {}
+    : mWorld(world), mDisplay(std::make_unique<Display>(Display::Kind::OnScreen, title)),
+      mAudio(std::make_unique<AudioOutput>()) {}
 
 Window::~Window() = default;
 
@@ -33,6 +35,7 @@ void Window::Run() {
     while (!mWorld.IsQuitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event);)
             Handle(event);
+        mAudio->SetPaused(mWorld.IsPaused());
         // An overlay has paused the game, but needs its own frames.
         if (SDL_GetWindowFlags(&mDisplay->Native()) & SDL_WINDOW_MINIMIZED ||
             (mWorld.IsPaused() && !mWorld.Overlay())) {

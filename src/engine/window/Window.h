@@ -9,6 +9,7 @@ union SDL_Event;
 
 namespace Engine {
 
+class AudioOutput;
 class Display;
 class World;
 struct Sprite;
@@ -32,6 +33,7 @@ private:
 
     World& mWorld;
     std::unique_ptr<Display> mDisplay;
+    std::unique_ptr<AudioOutput> mAudio;
 };
 
 } // namespace Engine
