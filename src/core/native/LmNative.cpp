@@ -1,0 +1,53 @@
+#include "core/native/LmNative.h"
+
+#include "core/numbers/NumberText.h"
+#include "engine/base/Log.h"
+#include "engine/device/Device.h"
+
+#include <cstdlib>
+
+namespace Lumafen::LmNative {
+
+using namespace Engine;
+
+namespace {
+
+std::string Variable(const char* name, const std::string& fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : fallback;
+}
+
+} // namespace
+
+bool isAppInstalled(std::string_view package) {
+    if (package.find('/') != std::string_view::npos)
+        return false;
+    const std::string folders = Variable("XDG_DATA_HOME", Variable("HOME", "") + "/.local/share") + ":" +
+                                Variable("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+    return std::ranges::any_of(NumberText::Split(folders, ':'), [package](const std::filesystem::path& folder) {
+        std::error_code ignored;
+        return exists(folder / "applications" / (std::string(package) + ".desktop"), ignored);
+    });
+}
+
+std::string getMarketLink(std::string_view package) {
+    return "appstream://" + EscapeUrl(package);
+}
+
+bool isOnline() {
+    return Device::GetNetwork().IsOnline();
+}
+
+std::int64_t getMillisSinceBoot() {
+    return Device::GetClock().SinceBoot().count();
+}
+
+void showToast(std::string_view text) {
+    Log::Info(text);
+}
+
+int getVersionCode() {
+    return Device::VersionCode();
+}
+
+} // namespace Lumafen::LmNative

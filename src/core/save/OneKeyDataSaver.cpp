@@ -1,0 +1,137 @@
+#include "core/save/OneKeyDataSaver.h"
+
+#include "core/data/DataGroup.h"
+#include "core/numbers/NumberText.h"
+#include "core/save/DataSaverContainer.h"
+#include "engine/base/Log.h"
+#include "engine/json/Json.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace Lumafen {
+
+using namespace Engine;
+
+namespace {
+
+bool IsLegacy(std::string_view text) {
+    return text.starts_with(R"({"data")");
+}
+
+ListSaveKey ReadLegacy(std::string_view text) {
+    return Json::Read<ListSaveKey>(text).value_or(ListSaveKey{});
+}
+
+ListSaveKey ReadPairs(std::string_view text) {
+    if (IsLegacy(text))
+        return ReadLegacy(text);
+    ListSaveKey pairs;
+    const std::vector<std::string_view> parts = NumberText::Split(text, ',');
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
+        pairs.data.emplace_back().init(parts[i], parts[i + 1]);
+    return pairs;
+}
+
+} // namespace
+
+OneKeyDataSaver::OneKeyDataSaver(std::string rootKey, std::unique_ptr<IFileData> store)
+    : mFileHandle(std::move(store)), mRootKey(std::move(rootKey)) {
+    DataSaverContainer::AddSaver(*this);
+    loadContent();
+}
+
+std::unique_ptr<OneKeyDataSaver> OneKeyDataSaver::create(std::string rootKey, std::unique_ptr<IFileData> store) {
+    return std::make_unique<OneKeyDataSaver>(std::move(rootKey), std::move(store));
+}
+
+void OneKeyDataSaver::setStringValue(std::string_view key, std::string_view text) {
+    mDataChanged = true;
+    mDataList.setString(key, text);
+}
+
+std::string OneKeyDataSaver::getStringValue(std::string_view key, std::string_view fallback) const {
+    return mDataList.getString(key, fallback);
+}
+
+void OneKeyDataSaver::commit() {
+    if (!mDataChanged)
+        return;
+    saveContent();
+    mDataChanged = !mFileHandle->commit();
+}
+
+void OneKeyDataSaver::saveContent() {
+    keepDamagedEntry();
+    if (mRootGroup && std::exchange(mNeedCompactData, false))
+        compact();
+    saveTextContent(mDataList.formatContent());
+}
+
+void OneKeyDataSaver::saveTextContent(std::string_view text) {
+    keepDamagedEntry();
+    mFileHandle->saveContent(mRootKey, text);
+}
+
+void OneKeyDataSaver::loadContent() {
+    const std::string text = getFullDataContent();
+    mDataList = ReadPairs(text);
+    mNeedCompactData = IsLegacy(text);
+    mEntryChecked = false;
+}
+
+std::string OneKeyDataSaver::getFullDataContent() const {
+    return mFileHandle->loadContent(mRootKey, "");
+}
+
+std::string OneKeyDataSaver::getUncryptFullDataContent(const IEncryption& cipher) const {
+    const ListSaveKey pairs = ReadLegacy(getFullDataContent());
+    std::string text;
+    for (const SaveKey& pair : pairs.data)
+        text += fmt::format("{},{},", cipher.decryptValue(pair.getKey()).value_or(""),
+                            cipher.decryptValue(pair.getValue()).value_or(""));
+    return text;
+}
+
+bool OneKeyDataSaver::isReadable(std::string_view text) const {
+    const ListSaveKey pairs = ReadPairs(text);
+    const bool isWhole = IsLegacy(text) || std::ranges::count(text, ',') % 2 == 1;
+    return isWhole && !pairs.data.empty() &&
+           std::ranges::all_of(pairs.data, [this](const SaveKey& pair) { return canDecipher(pair); });
+}
+
+void OneKeyDataSaver::setRootData(DataGroup* root) {
+    mRootGroup = root;
+}
+
+bool OneKeyDataSaver::canDecipher(const SaveKey& pair) const {
+    return !pair.getKey().empty() && decrypt(pair.getKey()) && decrypt(pair.getValue());
+}
+
+void OneKeyDataSaver::compact() {
+    // A commit is under way already.
+    const bool commits = FunData::isEnableCommit();
+    FunData::setCommitEnable(false);
+    mDataList.clearAll();
+    mRootGroup->setDataChanged(true).save();
+    FunData::setCommitEnable(commits);
+}
+
+void OneKeyDataSaver::keepDamagedEntry() {
+    if (std::exchange(mEntryChecked, true))
+        return;
+    const std::string text = getFullDataContent();
+    if (text.empty() || isReadable(text))
+        return;
+    std::string aside = mRootKey + ".unreadable";
+    for (int number = 2; !mFileHandle->loadContent(aside, "").empty(); ++number)
+        aside = fmt::format("{}.unreadable{}", mRootKey, number);
+    mFileHandle->saveContent(aside, text);
+    Log::Error(fmt::format("The stored entry {} is damaged, and was copied to {}", mRootKey, aside));
+    // Left in, these would have the entry copied again at every start.
+    std::erase_if(mDataList.data, [this](const SaveKey& pair) { return !canDecipher(pair); });
+}
+
+} // namespace Lumafen

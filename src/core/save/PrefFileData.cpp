@@ -1,0 +1,21 @@
+#include "core/save/PrefFileData.h"
+
+#include "engine/device/Device.h"
+
+namespace Lumafen {
+
+using namespace Engine;
+
+void PrefFileData::saveContent(std::string_view key, std::string_view text) {
+    Device::GetSettings().SetString(key, text);
+}
+
+std::string PrefFileData::loadContent(std::string_view key, std::string_view fallback) const {
+    return Device::GetSettings().GetString(key, fallback);
+}
+
+bool PrefFileData::commit() {
+    return Device::GetSettings().Flush();
+}
+
+} // namespace Lumafen

@@ -1,0 +1,65 @@
+#include "core/time/TimeManager.h"
+
+#include "core/native/LmNative.h"
+#include "core/settings/Hosts.h"
+#include "core/time/ServerDate.h"
+#include "core/time/TimeUtils.h"
+#include "engine/device/Device.h"
+
+namespace Lumafen {
+
+using namespace Engine;
+using namespace std::chrono;
+
+TimeManager::TimeManager(LmGame& hub)
+    : mServerTimeFetchTask(FetchTask::create(&hub, std::bind_front(&TimeManager::onServerTimeFetchResult, this), {})) {
+    syncTimeServer();
+}
+
+std::int64_t TimeManager::getLocalMillisSeconds() const {
+    return (Device::GetClock().Local() - DAY_ZERO).count();
+}
+
+std::int64_t TimeManager::getMillisSinceBoot() const {
+    return LmNative::getMillisSinceBoot();
+}
+
+std::int64_t TimeManager::getSecondsSinceBoot() const {
+    return getMillisSinceBoot() / TimeUtils::MILLISECONDS_PER_SECOND;
+}
+
+std::int64_t TimeManager::getCurrentServerSeconds() {
+    syncTimeServer();
+    return mServerTimeAtBoot ? duration_cast<seconds>(getNow() - DAY_ZERO).count() : 0;
+}
+
+DateTime TimeManager::getNow() const {
+    return mServerTimeAtBoot ? *mServerTimeAtBoot + milliseconds(getMillisSinceBoot()) : Device::GetClock().Local();
+}
+
+void TimeManager::syncTimeServer() {
+    if (mServerTimeAtBoot || mServerTimeFetchTask->isLoading())
+        return;
+    if (std::string url = Hosts::Instance().TimeUrl(); url.empty())
+        setServerTime(Device::GetClock().Universal());
+    else
+        mServerTimeFetchTask->setAddress(std::move(url)).sendData();
+}
+
+void TimeManager::onServerTimeFetchResult(const std::optional<std::string>& reply) {
+    if (const std::optional<DateTime> now = ParseServerDate(reply.value_or("")))
+        setServerTime(*now);
+}
+
+void TimeManager::onApplicationFocus(bool focus) {
+    if (focus)
+        syncTimeServer();
+    else
+        mServerTimeAtBoot.reset();
+}
+
+void TimeManager::setServerTime(DateTime now) {
+    mServerTimeAtBoot = now - milliseconds(getMillisSinceBoot());
+}
+
+} // namespace Lumafen
