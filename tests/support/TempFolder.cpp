@@ -1,5 +1,7 @@
 #include "support/TempFolder.h"
 
+#include "engine/assets/Resources.h"
+
 #include <cstdlib>
 
 TempFolder::TempFolder() {
@@ -12,4 +14,8 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(mPath, ignored);
+}
+
+std::string TempFolder::Read(const std::filesystem::path& name) const {
+    return Engine::Resources::ReadFile(Path() / name).value_or("");
 }

@@ -11,6 +11,8 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return mPath; }
+    // Empty for a missing file.
+    std::string Read(const std::filesystem::path& name) const;
 
 private:
     std::filesystem::path mPath;

@@ -16,7 +16,8 @@ float AttributesContainer::GetAttributeValue(int id, int level) const {
 std::string AttributesContainer::LogValues() const {
     std::string text;
     for (const auto& each : attributes)
-        text += fmt::format("{}Id:{}, Value:{}", text.empty() ? "" : "/", each->id(), NumberText::General(each->value()));
+        text +=
+            fmt::format("{}Id:{}, Value:{}", text.empty() ? "" : "/", each->id(), NumberText::General(each->value()));
     return text;
 }
 

@@ -6,7 +6,8 @@
 
 namespace Engine {
 class Component;
-}
+class Routine;
+} // namespace Engine
 
 namespace Lumafen {
 
@@ -91,8 +92,7 @@ protected:
     virtual void insertChild(int index, std::unique_ptr<FunData> value);
 
 private:
-    friend class SpreadSave;
-
+    Engine::Routine IESaveSync();
     int indexOf(int id) const;
     int randomIndex() const;
 

@@ -6,6 +6,11 @@
 #include <memory>
 #include <vector>
 
+namespace Engine {
+class Routine;
+class Transfer;
+} // namespace Engine
+
 namespace Lumafen {
 
 class LmGame;
@@ -41,6 +46,9 @@ public:
     void handleResult(const std::optional<std::string>& text);
 
 private:
+    std::unique_ptr<Engine::Transfer> send(const std::vector<std::string>& fields) const;
+    Engine::Routine IEWaitForReply(std::unique_ptr<Engine::Transfer> transfer);
+
     int mState = 0;
     std::string mAddress;
     Engine::Handle<LmGame> mLmGame;

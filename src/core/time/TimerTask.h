@@ -20,7 +20,7 @@ public:
     static constexpr int TASK_DURATION_SECONDS = 4;
     static constexpr int RUNNING = 5;
 
-    // An online-only task ignores both clocks, and counts only while the game runs.
+    // An online-only task ignores both clocks, and counts only while the game runs. The hub must outlast its use.
     TimerTask(int id, TimerTaskManager& manager, bool onlineOnly);
     // A task of the hub's manager.
     static std::unique_ptr<TimerTask> createTask(int id);

@@ -34,7 +34,8 @@ std::string OperatingSystem() {
 
 std::string UniqueId() {
     const std::string machine = FirstLine("/etc/machine-id");
-    return fmt::format("{:016x}", std::hash<std::string>{}("device " + (machine.empty() ? System().nodename : machine)));
+    return fmt::format("{:016x}",
+                       std::hash<std::string>{}("device " + (machine.empty() ? System().nodename : machine)));
 }
 
 std::string Version() {

@@ -13,7 +13,8 @@ namespace {
 constexpr std::size_t BYTES_PER_LINE = 16;
 
 bool IsAddress(const std::string& text) {
-    return !text.empty() && std::ranges::none_of(text, [](unsigned char c) { return c <= ' ' || c == '<' || c == '>'; });
+    return !text.empty() &&
+           std::ranges::none_of(text, [](unsigned char c) { return c <= ' ' || c == '<' || c == '>'; });
 }
 
 // Quoted-printable, in pieces that end between characters and are joined by `lineBreak`.
