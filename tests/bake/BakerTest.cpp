@@ -79,6 +79,17 @@ TEST_F(Baker, CutsASheetIntoSpritesThatLoadPremultiplied) {
     EXPECT_EQ(panel.At(79, 39).a, 0) << "the box is kept, and the other sprite stays out of it";
 }
 
+TEST_F(Baker, MakesASpriteOfEachSkinOfAPicture) {
+    Write("art/sky.svg", Svg(R"(data-kind="picture" data-skins="day night")", R"(
+        <style data-skin="night">.red{fill:#00f}</style><use class="red" href="#block"/>)"));
+    ASSERT_TRUE(Bake()) << mLog;
+
+    const json sprites = Baked("sprites.json");
+    EXPECT_FALSE(sprites.contains("sky"));
+    EXPECT_EQ(Pixels(sprites["sky_day"]).At(5, 5).r, 255);
+    EXPECT_EQ(Pixels(sprites["sky_night"]).At(5, 5).b, 255);
+}
+
 TEST_F(Baker, BakesAFigureSkinBySkin) {
     Write("art/doll.svg", Svg(R"(data-kind="figure" data-origin="50 90" data-skins="a b"
                                  data-portrait="face 40 20 10 10")",
