@@ -1,0 +1,147 @@
+#include "engine/base/Signal.h"
+#include "engine/scene/Anchor.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "support/WorldTest.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+
+namespace {
+
+using Diary = std::vector<std::string>;
+
+class Witness : public Component {
+public:
+    explicit Witness(Diary& diary) : mDiary(diary) {}
+    void Note(const std::string& what) { mDiary.push_back(Owner().name + " " + what); }
+    void Hear(int value) { Note(std::to_string(value)); }
+
+private:
+    void OnCreated() override { Note("created"); }
+    void OnEnabled() override { Note("enabled"); }
+    void OnStart() override { Note("start"); }
+    void OnFixedStep() override { Note("fixed"); }
+    void OnUpdate() override { Note("update"); }
+    void OnLateUpdate() override { Note("late"); }
+    void OnDisabled() override { Note("disabled"); }
+    void OnDestroyed() override { Note("destroyed"); }
+
+    Diary& mDiary;
+};
+
+class SceneTest : public WorldTest {
+protected:
+    ~SceneTest() override { Restart(); }
+    Diary Taken() { return std::exchange(diary, {}); }
+    Witness& Witnessed(Object& parent, const std::string& name) { return parent.AddChild(name).Add<Witness>(diary); }
+
+    Diary diary;
+};
+
+TEST_F(SceneTest, ATemplateWakesParentFirstAndOnlyOnceItIsActive) {
+    Object& parent = Scene().Spawn("parent", [this](Object& object) {
+        Witnessed(object, "child");
+        object.Add<Witness>(diary);
+        object.SetActive(false);
+    });
+    EXPECT_TRUE(Taken().empty());
+    parent.SetActive(true);
+    EXPECT_THAT(Taken(), ElementsAre("parent created", "parent enabled", "child created", "child enabled"));
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_THAT(Taken(), ElementsAre("parent disabled", "child disabled", "parent enabled", "child enabled"));
+
+    Object& copy = parent.CopyTo(Scene());
+    EXPECT_FALSE(copy.IsActive());
+    EXPECT_NE(copy.FindNamed("child"), nullptr);
+}
+
+TEST_F(SceneTest, AFrameRunsItsPhasesInOrderAndDestroysAtItsEnd) {
+    const Handle<Witness> witness = &Witnessed(Scene(), "a");
+    witness->Owner().Destroy();
+    Taken();
+    ASSERT_TRUE(witness);
+    World::Current().Step(0.045f);
+    EXPECT_THAT(Taken(), ElementsAre("a start", "a fixed", "a fixed", "a update", "a late", "a disabled", "a destroyed"));
+    EXPECT_FALSE(witness);
+}
+
+TEST_F(SceneTest, TimeScaleZeroStopsFixedStepsAndDelayedCallsButNotFrames) {
+    Witness& witness = Witnessed(Scene(), "a");
+    witness.CallLater(0.05f, [&] { witness.Note("called"); });
+    Time::SetScale(0);
+    Taken();
+    World::Current().Step(0.1f);
+    EXPECT_THAT(Taken(), ElementsAre("a start", "a update", "a late"));
+    Time::SetScale(1);
+    World::Current().Step(0.1f);
+    EXPECT_THAT(Taken(), testing::Contains("a called"));
+}
+
+TEST_F(SceneTest, AnOverlayAloneGetsFrames) {
+    Witnessed(Scene(), "game");
+    World::Current().SetOverlay(&Witnessed(Scene(), "card").Owner());
+    Taken();
+    World::Current().Step(1);
+    EXPECT_THAT(Taken(), ElementsAre("card start", "card update"));
+    EXPECT_EQ(Time::RealNow(), 0);
+}
+
+TEST_F(SceneTest, ListenersKeepTheirOrderAndAreRaisedOverASnapshotWithoutTheDead) {
+    Witness& first = Witnessed(Scene(), "first");
+    Witness& doomed = Witnessed(Scene(), "doomed");
+    Witness& last = Witnessed(Scene(), "last");
+    Signal<int> signal;
+    signal.Add([&](int) { signal.Remove(&last, &Witness::Hear); });
+    for (Witness* witness : {&first, &doomed, &last, &first})
+        signal.Add(witness, &Witness::Hear);
+    doomed.Owner().Destroy();
+    RunFrames(1);
+    Taken();
+    signal.Raise(1);
+    signal.Raise(2);
+    EXPECT_THAT(Taken(), ElementsAre("first 1", "last 1", "first 2"));
+}
+
+TEST_F(SceneTest, ALoadWaitsForActivationAndSparesPersistentObjects) {
+    const Handle<Object> old = &Scene().AddChild("old");
+    const Handle<Object> kept = &World::Current().Persistent().AddChild("kept");
+    Scenes::Instance().Register("Next", [](Object& scene) { scene.AddChild("new"); });
+    const auto load = Scenes::Instance().Load("Next");
+    load->allowActivation = false;
+    RunFrames(5);
+    EXPECT_EQ(load->progress, SceneLoad::READY);
+    EXPECT_TRUE(old);
+
+    load->allowActivation = true;
+    RunFrames(1);
+    EXPECT_TRUE(load->isDone);
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(kept);
+    EXPECT_NE(Scene().FindNamed("new"), nullptr);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementEvenUnderAMirror) {
+    Object& mirror = Scene().AddChild("mirror");
+    mirror.offset = {3, 1, 5};
+    mirror.rotation = 30;
+    mirror.scale = {-2, 2};
+    Object& object = Scene().AddChild("object");
+    object.offset = {1, 2, 3};
+    object.rotation = 10;
+    const Vec3 before = object.ToWorld({1, 1, 0});
+    object.SetParent(mirror);
+    EXPECT_LT(Distance(object.ToWorld({1, 1, 0}), before), 1e-4f);
+}
+
+TEST_F(SceneTest, RectanglesFollowTheirAnchors) {
+    Object& parent = Scene().AddChild("parent").Place(Anchor::CENTER, {}, {200, 100});
+    Object& corner = parent.AddChild("corner").Place(Anchor::TOP_RIGHT, {-10, -10}, {20, 20});
+    Object& inner = parent.AddChild("inner").Stretch({10, 20, 30, 0});
+    parent.SetSize({400, 100});
+    EXPECT_EQ(corner.WorldRect(), (Rect{{180, 30}, {200, 50}}));
+    EXPECT_EQ(inner.WorldRect(), (Rect{{-190, -50}, {170, 30}}));
+}
+
+} // namespace
