@@ -1,0 +1,66 @@
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Sprites.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/device/Device.h"
+#include "engine/graphics/Screen.h"
+#include "engine/math/Random.h"
+#include "engine/scene/World.h"
+#include "engine/window/Window.h"
+
+#include <cstdio>
+#include <random>
+
+using namespace Engine;
+using namespace Pellbolt;
+
+namespace {
+
+constexpr Vec2 DEFAULT_SIZE{720, 1280};
+constexpr const char* USAGE = R"(Usage: pellbolt [OPTION]...
+
+  --data-dir DIR   where the save lives (default: $XDG_DATA_HOME/pellbolt)
+  --size WxH       the portrait screen, from 9:19.5 to 3:4 (default: 720x1280)
+  --version        print the version
+  --help           print this)";
+
+void Play(const std::filesystem::path& dataFolder, Vec2 size) {
+    Resources::Root();
+    World world;
+    Screen::SetSize(size);
+    Random::Default() = Random(std::random_device()());
+    Device::InstallSystem(dataFolder.empty() ? Device::DefaultDataFolder("pellbolt") : dataFolder);
+
+    Window window(world, "Pellbolt");
+    if (const Sprite* icon = Sprites::Get("icon"))
+        window.SetIcon(*icon);
+    const AudioOutput audio;
+    StartGame();
+    window.Run();
+}
+
+int Run(CommandLine arguments) {
+    std::filesystem::path dataFolder;
+    Vec2 size = DEFAULT_SIZE;
+    while (const auto option = arguments.Next()) {
+        if (option == "--data-dir")
+            dataFolder = arguments.Value();
+        else if (option == "--size")
+            size = arguments.ScreenSize();
+        else if (option == "--version")
+            return std::puts(("pellbolt " + Device::Version()).c_str()) < 0;
+        else if (option == "--help")
+            return std::puts(USAGE) < 0;
+        else
+            arguments.RejectLast();
+    }
+    Play(dataFolder, size);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunReportingFailure("pellbolt", [&] { return Run({argc, argv}); });
+}

@@ -1,0 +1,79 @@
+#include "play/Sight.h"
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Label.h"
+
+#include <ranges>
+
+using namespace Engine;
+
+namespace Play {
+namespace {
+
+Rect VisiblePart(const Stage::Item& item) {
+    return item.placement.ToScreen().Bounds(item.placement.rect).Intersection(item.placement.clip);
+}
+
+bool IsCalled(const Control& control, std::string_view name) {
+    const Object& object = control.Owner();
+    if (object.name == name)
+        return true;
+    if (const std::size_t slash = name.find('/'); slash != std::string_view::npos)
+        for (const Object* above = object.Parent(); above; above = above->Parent())
+            if (above->name == name.substr(0, slash) && IsCalled(control, name.substr(slash + 1)))
+                return true;
+    return std::ranges::any_of(object.FindAll<Label>(), [name](Label* label) { return StripTags(label->text) == name; });
+}
+
+} // namespace
+
+const std::string& Sight::Button::Name() const {
+    return control->Owner().name;
+}
+
+Sight::Sight() {
+    mStage.Gather();
+}
+
+std::vector<std::string> Sight::Texts() const {
+    std::vector<std::string> texts;
+    for (const Stage::Item* item : mStage.Items()) {
+        const auto* label = dynamic_cast<const Label*>(item->drawable);
+        // A label may have no extent, and then only its place counts.
+        const Vec2 extent = VisiblePart(*item).Size();
+        if (label && !label->text.empty() && label->color.a * item->placement.alpha > 0 && extent.x >= 0 && extent.y >= 0)
+            texts.push_back(StripTags(label->text));
+    }
+    return texts;
+}
+
+std::vector<Sight::Button> Sight::Buttons() const {
+    return ButtonsWhere([](const Control&) { return true; });
+}
+
+std::optional<Sight::Button> Sight::Find(std::string_view name) const {
+    const std::vector<Button> named = ButtonsWhere([name](const Control& control) { return IsCalled(control, name); });
+    if (named.empty())
+        return std::nullopt;
+    return std::ranges::max(named, {}, [](const Button& each) { return each.point.has_value() + each.IsUsable(); });
+}
+
+std::vector<Sight::Button> Sight::ButtonsWhere(const std::function<bool(const Control&)>& wanted) const {
+    std::vector<Button> buttons;
+    for (const Stage::Item* item : mStage.Items() | std::views::reverse) {
+        Control* control = item->drawable->catchesPointer ? item->drawable->Owner().FindAbove<Control>() : nullptr;
+        if (control && control->Graphic() == item->drawable && !VisiblePart(*item).IsEmpty() && wanted(*control))
+            buttons.push_back({control, Reach(*control, VisiblePart(*item))});
+    }
+    return buttons;
+}
+
+std::optional<Vec2> Sight::Reach(const Control& control, const Rect& area) const {
+    for (const Vec2 share : {Vec2{0.5f, 0.5f}, {0.5f, 0.1f}, {0.5f, 0.9f}, {0.1f, 0.5f}, {0.9f, 0.5f}})
+        if (const Stage::Item* hit = mStage.HitTest(area.At(share)))
+            if (hit->drawable->Owner().FindAbove<Control>() == &control)
+                return area.At(share);
+    return std::nullopt;
+}
+
+} // namespace Play
