@@ -2,7 +2,6 @@
 #include "app/Game.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprites.h"
-#include "engine/audio/AudioOutput.h"
 #include "engine/device/Device.h"
 #include "engine/graphics/Screen.h"
 #include "engine/math/Random.h"
@@ -35,7 +34,6 @@ void Play(const std::filesystem::path& dataFolder, Vec2 size) {
     Window window(world, "Pellbolt");
     if (const Sprite* icon = Sprites::Get("icon"))
         window.SetIcon(*icon);
-    const AudioOutput audio;
     StartGame();
     window.Run();
 }

@@ -40,7 +40,7 @@ TEST_F(RoutineTest, TheFirstStepRunsAtOnceAndARoutineCanStopItself) {
     counter.stopAt = 3;
     counter.handle = counter.StartRoutine(counter.IECount());
     EXPECT_EQ(counter.count, 1);
-    RunFrames(9);
+    Step(9);
     EXPECT_EQ(counter.count, 3);
     EXPECT_FALSE(counter.handle.IsRunning());
 }
@@ -48,35 +48,35 @@ TEST_F(RoutineTest, TheFirstStepRunsAtOnceAndARoutineCanStopItself) {
 TEST_F(RoutineTest, DeactivationEndsItForGoodButDisablingDoesNot) {
     counter.StartRoutine(counter.IECount());
     counter.SetEnabled(false);
-    RunFrames(2);
+    Step(2);
     counter.SetActive(false);
     counter.SetActive(true);
-    RunFrames(2);
+    Step(2);
     EXPECT_EQ(counter.count, 3);
 }
 
 TEST_F(RoutineTest, NestedWaitsKeepToTheirOwnClocks) {
     Time::SetScale(0);
     counter.StartRoutine(counter.IEInTurn());
-    RunFrames(59);
+    Step(59);
     EXPECT_EQ(counter.count, 0);
-    RunFrames(200);
+    Step(200);
     EXPECT_EQ(counter.count, 1);
     Time::SetScale(2);
-    RunFrames(30);
+    Step(30);
     EXPECT_EQ(counter.count, 2);
     counter.count = 10;
-    RunFrames(1);
+    Step(1);
     EXPECT_EQ(counter.count, 11);
 }
 
 TEST_F(RoutineTest, AMethodHostedElsewhereEndsWithItsOwner) {
     const RoutineHandle handle = Scene().AddChild("host").Add<Component>().StartRoutine(counter.IECount());
     counter.SetActive(false);
-    RunFrames(1);
+    Step(1);
     EXPECT_TRUE(handle.IsRunning());
     counter.Owner().Destroy();
-    RunFrames(2);
+    Step(2);
     EXPECT_FALSE(handle.IsRunning());
 }
 

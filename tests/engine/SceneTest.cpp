@@ -32,7 +32,6 @@ private:
 
 class SceneTest : public WorldTest {
 protected:
-    ~SceneTest() override { Restart(); }
     Diary Taken() { return std::exchange(diary, {}); }
     Witness& Witnessed(Object& parent, const std::string& name) { return parent.AddChild(name).Add<Witness>(diary); }
 
@@ -62,8 +61,9 @@ TEST_F(SceneTest, AFrameRunsItsPhasesInOrderAndDestroysAtItsEnd) {
     witness->Owner().Destroy();
     Taken();
     ASSERT_TRUE(witness);
-    World::Current().Step(0.045f);
-    EXPECT_THAT(Taken(), ElementsAre("a start", "a fixed", "a fixed", "a update", "a late", "a disabled", "a destroyed"));
+    World().Step(0.045f);
+    EXPECT_THAT(Taken(),
+                ElementsAre("a start", "a fixed", "a fixed", "a update", "a late", "a disabled", "a destroyed"));
     EXPECT_FALSE(witness);
 }
 
@@ -72,18 +72,18 @@ TEST_F(SceneTest, TimeScaleZeroStopsFixedStepsAndDelayedCallsButNotFrames) {
     witness.CallLater(0.05f, [&] { witness.Note("called"); });
     Time::SetScale(0);
     Taken();
-    World::Current().Step(0.1f);
+    World().Step(0.1f);
     EXPECT_THAT(Taken(), ElementsAre("a start", "a update", "a late"));
     Time::SetScale(1);
-    World::Current().Step(0.1f);
+    World().Step(0.1f);
     EXPECT_THAT(Taken(), testing::Contains("a called"));
 }
 
 TEST_F(SceneTest, AnOverlayAloneGetsFrames) {
     Witnessed(Scene(), "game");
-    World::Current().SetOverlay(&Witnessed(Scene(), "card").Owner());
+    World().SetOverlay(&Witnessed(Scene(), "card").Owner());
     Taken();
-    World::Current().Step(1);
+    World().Step(1);
     EXPECT_THAT(Taken(), ElementsAre("card start", "card update"));
     EXPECT_EQ(Time::RealNow(), 0);
 }
@@ -97,7 +97,7 @@ TEST_F(SceneTest, ListenersKeepTheirOrderAndAreRaisedOverASnapshotWithoutTheDead
     for (Witness* witness : {&first, &doomed, &last, &first})
         signal.Add(witness, &Witness::Hear);
     doomed.Owner().Destroy();
-    RunFrames(1);
+    Step(1);
     Taken();
     signal.Raise(1);
     signal.Raise(2);
@@ -106,16 +106,16 @@ TEST_F(SceneTest, ListenersKeepTheirOrderAndAreRaisedOverASnapshotWithoutTheDead
 
 TEST_F(SceneTest, ALoadWaitsForActivationAndSparesPersistentObjects) {
     const Handle<Object> old = &Scene().AddChild("old");
-    const Handle<Object> kept = &World::Current().Persistent().AddChild("kept");
+    const Handle<Object> kept = &World().Persistent().AddChild("kept");
     Scenes::Instance().Register("Next", [](Object& scene) { scene.AddChild("new"); });
     const auto load = Scenes::Instance().Load("Next");
     load->allowActivation = false;
-    RunFrames(5);
+    Step(5);
     EXPECT_EQ(load->progress, SceneLoad::READY);
     EXPECT_TRUE(old);
 
     load->allowActivation = true;
-    RunFrames(1);
+    Step(1);
     EXPECT_TRUE(load->isDone);
     EXPECT_FALSE(old);
     EXPECT_TRUE(kept);

@@ -16,9 +16,9 @@ protected:
 TEST_F(TweenTest, EasesOutFromTheValueAtItsStartAndCompletesOnce) {
     Tweens::MoveX(object, 5, 1).SetDelay(1).OnComplete(count);
     object.offset.x = 1;
-    RunFrames(90);
+    Step(90);
     EXPECT_NEAR(object.offset.x, 4, 0.01f);
-    RunFrames(90);
+    Step(90);
     EXPECT_EQ(object.offset.x, 5);
     EXPECT_EQ(calls, 1);
 }
@@ -29,7 +29,7 @@ TEST_F(TweenTest, OnlyRealTimeAndEmptyTweensGoOnAtScaleZero) {
     Tweens::Scale(object, 2, 0);
     Tweens::LocalMoveY(object, 7, 0.1f).From().RealTime();
     EXPECT_EQ(object.offset.y, 7);
-    RunFrames(10);
+    Step(10);
     EXPECT_EQ(object.rotation, 0);
     EXPECT_EQ(object.scale.x, 2);
     EXPECT_EQ(object.offset.y, 0);
@@ -42,12 +42,12 @@ TEST_F(TweenTest, ASequencePlaysItsPartsInTurnInEveryLoopHoweverLongTheFrame) {
         .AppendCallback(count)
         .Append(Tweens::MoveX(object, 4, 0.2f).SetEase(Ease::Linear))
         .SetLoops(2);
-    World::Current().Step(0.3f);
+    World().Step(0.3f);
     EXPECT_NEAR(object.offset.x, 3, 0.01f);
-    World::Current().Step(0.25f);
+    World().Step(0.25f);
     EXPECT_NEAR(object.offset.x, 2, 0.01f);
     EXPECT_EQ(calls, 1);
-    World::Current().Step(0.3f);
+    World().Step(0.3f);
     EXPECT_EQ(object.offset.x, 4);
     EXPECT_EQ(calls, 2);
 }
@@ -60,16 +60,16 @@ TEST_F(TweenTest, EndsWithoutACallWhenKilledOrWhenItsTargetIsGone) {
     Tweens::Kill(object);
     Tweens::KillTagged("tagged");
     doomed.Destroy();
-    RunFrames(20);
+    Step(20);
     EXPECT_EQ(calls, 0);
 }
 
 TEST_F(TweenTest, APunchSettlesWhereItBegan) {
     object.SetScale(2);
     Tweens::PunchScale(object, {1, 1}, 0.5f);
-    RunFrames(3);
+    Step(3);
     EXPECT_GT(object.scale.x, 2.5f);
-    RunFrames(40);
+    Step(40);
     EXPECT_EQ(object.scale.x, 2);
 }
 

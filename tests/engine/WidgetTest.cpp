@@ -32,7 +32,7 @@ protected:
     // Points are reference pixels from the middle of the screen.
     void Do(Kind kind, Vec2 point = {}, std::string text = {}) {
         Input::Instance().Post({.kind = kind, .position = Screen::Size() / 2 + point, .text = std::move(text)});
-        RunFrames(1);
+        Step(1);
     }
 
     void Click(Vec2 point = {}) {
@@ -99,7 +99,7 @@ TEST_F(WidgetTest, AScrollViewTakesOverADragClipsTouchesAndStopsAtItsEnd) {
         Do(Kind::Move, {0, y});
     Do(Kind::Release, {0, 90});
     EXPECT_EQ(clicks, 0);
-    RunSeconds(3);
+    Run(3);
     EXPECT_NEAR(view.NormalizedPosition().y, 0, 0.001f);
     Click();
     EXPECT_EQ(clicks, 1);

@@ -51,14 +51,14 @@ void Script::Run(std::istream& lines) {
 
 void Script::Execute(Words words) {
     static const std::map<std::string, void (Script::*)(Words&)> COMMANDS{
-        {"wait", &Script::Wait},     {"until", &Script::Until},   {"expect", &Script::Expect},
-        {"click", &Script::Click},   {"tap", &Script::Tap},       {"press", &Script::Press},
-        {"release", &Script::Release}, {"back", &Script::Back},   {"type", &Script::Type},
-        {"pause", &Script::Pause},   {"resume", &Script::Resume}, {"away", &Script::Away},
-        {"clock", &Script::MoveClock}, {"ads", &Script::Ads},     {"set", &Script::Set},
-        {"screens", &Script::ListScreens}, {"open", &Script::Open}, {"bot", &Script::RunBot},
-        {"monkey", &Script::RunMonkey}, {"state", &Script::State}, {"shot", &Script::Shot},
-        {"quit", &Script::Quit},     {"kill", &Script::Kill}};
+        {"wait", &Script::Wait},           {"until", &Script::Until},   {"expect", &Script::Expect},
+        {"click", &Script::Click},         {"tap", &Script::Tap},       {"press", &Script::Press},
+        {"release", &Script::Release},     {"back", &Script::Back},     {"type", &Script::Type},
+        {"pause", &Script::Pause},         {"resume", &Script::Resume}, {"away", &Script::Away},
+        {"clock", &Script::MoveClock},     {"ads", &Script::Ads},       {"set", &Script::Set},
+        {"screens", &Script::ListScreens}, {"open", &Script::Open},     {"bot", &Script::RunBot},
+        {"monkey", &Script::RunMonkey},    {"state", &Script::State},   {"shot", &Script::Shot},
+        {"quit", &Script::Quit},           {"kill", &Script::Kill}};
     const auto command = COMMANDS.find(words.Next());
     if (command == COMMANDS.end())
         throw std::runtime_error("there is no such command");
@@ -88,7 +88,8 @@ void Script::Expect(Words& words) {
 void Script::Click(Words& words) {
     const auto button = Sight().Find(words.Rest());
     if (!button || !button->point)
-        throw std::runtime_error(fmt::format("{}; a click would reach {}", button ? "it is covered" : "there is no such button",
+        throw std::runtime_error(fmt::format("{}; a click would reach {}",
+                                             button ? "it is covered" : "there is no such button",
                                              mReport.Describe("buttons")));
     mSession.Tap(*button->point);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/math/Random.h"
 #include "play/Report.h"
 #include "play/Session.h"
 #include "play/Words.h"
-#include "engine/math/Random.h"
 
 #include <iosfwd>
 

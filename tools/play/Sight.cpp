@@ -22,7 +22,8 @@ bool IsCalled(const Control& control, std::string_view name) {
         for (const Object* above = object.Parent(); above; above = above->Parent())
             if (above->name == name.substr(0, slash) && IsCalled(control, name.substr(slash + 1)))
                 return true;
-    return std::ranges::any_of(object.FindAll<Label>(), [name](Label* label) { return StripTags(label->text) == name; });
+    return std::ranges::any_of(object.FindAll<Label>(),
+                               [name](Label* label) { return StripTags(label->text) == name; });
 }
 
 } // namespace
@@ -41,7 +42,8 @@ std::vector<std::string> Sight::Texts() const {
         const auto* label = dynamic_cast<const Label*>(item->drawable);
         // A label may have no extent, and then only its place counts.
         const Vec2 extent = VisiblePart(*item).Size();
-        if (label && !label->text.empty() && label->color.a * item->placement.alpha > 0 && extent.x >= 0 && extent.y >= 0)
+        if (label && !label->text.empty() && label->color.a * item->placement.alpha > 0 && extent.x >= 0 &&
+            extent.y >= 0)
             texts.push_back(StripTags(label->text));
     }
     return texts;

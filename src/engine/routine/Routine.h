@@ -19,9 +19,9 @@ public:
         promise_type() = default;
         template <class Self, class... Args>
         explicit promise_type(Self& self, Args&... /*args*/) {
-            if constexpr (std::is_class_v<Self>)
-                if constexpr (std::is_convertible_v<Self*, const Tracked*>)
-                    owner = self.Life();
+            // g++ 12 deduces a reference for the object of a method.
+            if constexpr (std::is_convertible_v<std::remove_reference_t<Self>*, const Tracked*>)
+                owner = self.Life();
         }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
