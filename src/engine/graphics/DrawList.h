@@ -21,6 +21,8 @@ struct Quad {
     std::array<Vec2, 4> corners;
     std::array<Vec2, 4> uv; // shares of the sprite, from its bottom left
     Rect clip;
+    // For a piece of a nine-slice, whose own stretch says nothing: screen pixels to one reference pixel of the sprite.
+    float sliceZoom = 0;
 };
 
 // One frame's quads, from back to front.

@@ -45,10 +45,14 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& area, float pixelSize
     const auto ys = Cuts(area.min.y, area.max.y, slice.bottom * pixelSize, slice.top * pixelSize);
     const auto us = Cuts(0, 1, slice.left / sprite.size.x, slice.right / sprite.size.x);
     const auto vs = Cuts(0, 1, slice.bottom / sprite.size.y, slice.top / sprite.size.y);
+    const std::size_t first = mList.size();
     for (std::size_t row = 0; row < 3; ++row)
         for (std::size_t column = 0; column < 3; ++column)
             Draw(&sprite, {{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}}, WHITE,
                  {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}});
+    if (slice != Insets{})
+        for (std::size_t i = first; i < mList.size(); ++i)
+            mList[i].sliceZoom = pixelSize * toScreen.yAxis.Length();
 }
 
 void Painter::DrawQuad(const Sprite* sprite, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,

@@ -19,9 +19,11 @@ SDL_Renderer* OpenGl(SDL_Window& window) {
 
 // How often a sprite can be halved and still have a pixel for each one that it covers in the window.
 int HalvingsFor(const Quad& quad, float windowScale) {
-    if (!quad.sprite || quad.sprite->slice != Insets{})
+    if (!quad.sprite)
         return 0;
     const auto density = [&](std::size_t corner) {
+        if (quad.sliceZoom > 0)
+            return quad.sprite->resolution / (quad.sliceZoom * windowScale);
         const float texels = ((quad.uv[corner] - quad.uv[0]) * quad.sprite->size).Length() * quad.sprite->resolution;
         return texels / std::max((quad.corners[corner] - quad.corners[0]).Length() * windowScale, 1.0f);
     };
