@@ -24,11 +24,12 @@ struct Family {
     float (*in)(float);
 };
 
-constexpr std::array<Family, 9> FAMILIES{{
+constexpr std::array<Family, 10> FAMILIES{{
     {"Sine", [](float t) { return 1 - std::cos(t * PI / 2); }},
     {"Quad", [](float t) { return t * t; }},
     {"Cubic", [](float t) { return t * t * t; }},
     {"Quart", [](float t) { return t * t * t * t; }},
+    {"Quint", [](float t) { return t * t * t * t * t; }},
     {"Expo", [](float t) { return std::exp2(10 * t - 10); }},
     {"Circ", [](float t) { return 1 - std::sqrt(1 - t * t); }},
     {"Back", [](float t) { return t * t * ((OVERSHOOT + 1) * t - OVERSHOOT); }},
@@ -45,6 +46,8 @@ float Evaluate(Ease ease, float t) {
         return t <= 0 ? 0 : 1;
     if (ease == Ease::Linear || ease == Ease::Step)
         return ease == Ease::Linear ? t : 0;
+    if (ease == Ease::Smooth)
+        return t * t * (3 - 2 * t);
     const std::size_t index = static_cast<std::size_t>(ease) - FIRST_CURVED;
     const auto in = FAMILIES[index / FORMS.size()].in;
     switch (index % FORMS.size()) {

@@ -8,11 +8,12 @@ namespace Engine {
 // The shapes that a movement can have over its time.
 // clang-format off
 enum class Ease {
-    Linear, Step,
+    Linear, Step, Smooth,
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,
     InCubic, OutCubic, InOutCubic,
     InQuart, OutQuart, InOutQuart,
+    InQuint, OutQuint, InOutQuint,
     InExpo, OutExpo, InOutExpo,
     InCirc, OutCirc, InOutCirc,
     InBack, OutBack, InOutBack,

@@ -34,6 +34,14 @@ std::size_t Length(std::string_view text) {
     return text.size() - std::ranges::count_if(text, IsContinuation);
 }
 
+void Append(std::string& text, char32_t character) {
+    const int trailing = character < 0x80 ? 0 : character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
+    const unsigned marker = trailing == 0 ? 0 : 0xff80U >> trailing;
+    text += static_cast<char>(marker | character >> 6 * trailing);
+    for (int i = trailing - 1; i >= 0; --i)
+        text += static_cast<char>(0x80 | (character >> 6 * i & 0x3f));
+}
+
 void PopBack(std::string& text) {
     while (!text.empty() && IsContinuation(text.back()))
         text.pop_back();

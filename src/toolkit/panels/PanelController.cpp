@@ -5,6 +5,7 @@
 #include "toolkit/pools/ComponentExtension.h"
 #include "toolkit/scheduler/CoroutineUtil.h"
 #include "toolkit/scheduler/WaitUtil.h"
+#include "toolkit/widgets/JustButton.h"
 
 using namespace Engine;
 
@@ -12,6 +13,8 @@ namespace Utilities {
 
 void PanelController::OnCreated() {
     PanelStack::OnCreated();
+    if (btnBack)
+        btnBack->onClick.Add(this, &PanelController::BtnBack_Pressed);
 }
 
 bool PanelController::Back() {
@@ -39,6 +42,8 @@ Routine PanelController::ieAutoUnlock(float delayTime) {
 
 void PanelController::SetTimedLock(bool lock) {
     mIsLock = lock;
+    if (btnBack)
+        btnBack->SetActive(!lock);
 }
 
 CanvasGroup& PanelController::CanvasGroup() {
