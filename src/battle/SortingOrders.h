@@ -1,0 +1,16 @@
+#pragma once
+
+// What is drawn over what. Within one order of the world, smaller z is nearer.
+namespace SortingOrders {
+
+inline constexpr int BACKDROP = -10;
+// Heroes, enemies, their effects and the foreground, all by z.
+inline constexpr int BATTLEFIELD = 0;
+// The hub's canvas, with the HUD and every screen.
+inline constexpr int HUB = 10;
+// Coins and drops, which fly over the popup that pays them.
+inline constexpr int REWARDS = 20;
+// The heroes among which a popup lets the player choose.
+inline constexpr int CHOSEN_HERO = 999;
+
+} // namespace SortingOrders

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <vector>
+
+class EnemyControl;
+
+// The pre-made enemies of one definition.
+struct EnemyControlsPool {
+    std::vector<EnemyControl*> list;
+};
