@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 
 #include <cstdlib>
+#include <fstream>
 
 TempFolder::TempFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "pellbolt-test-XXXXXX";
@@ -14,6 +15,11 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(mPath, ignored);
+}
+
+void TempFolder::Write(const std::filesystem::path& name, const std::string& text) const {
+    std::filesystem::create_directories((Path() / name).parent_path());
+    std::ofstream(Path() / name, std::ios::binary) << text;
 }
 
 std::string TempFolder::Read(const std::filesystem::path& name) const {

@@ -11,6 +11,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return mPath; }
+    void Write(const std::filesystem::path& name, const std::string& text) const;
     // Empty for a missing file.
     std::string Read(const std::filesystem::path& name) const;
 
