@@ -1,0 +1,67 @@
+#include "game/content/registry/AssetsCollection.h"
+
+#include "core/settings/ShippedSetting.h"
+#include "engine/assets/Sprites.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "game/state/constants/IDs.h"
+
+namespace Pellbolt {
+namespace {
+
+// The file lists assets by name.
+template <class T>
+auto ListReader(Engine::JsonFields& field, const T* (*get)(std::string_view)) {
+    return [&field, get](std::string_view key, AssetList<T>& list) {
+        std::vector<std::string> names;
+        field(key, names);
+        for (const std::string& name : names)
+            list.push_back(get(name));
+    };
+}
+
+} // namespace
+
+AssetsCollection& AssetsCollection::instance() {
+    return Lumafen::ShippedSetting<AssetsCollection>("Collection/AssetsCollection");
+}
+
+void AssetsCollection::Fields(Engine::JsonFields& field) {
+    const auto sprites = ListReader(field, &Engine::Sprites::Get);
+    sprites("iconCommonSpritesByName", iconCommonSpritesByName);
+    sprites("iconCommonSprites", iconCommonSprites);
+    sprites("iconFatalitySprite", iconFatalitySprite);
+    sprites("avatarHeroSprite", avatarHeroSprite);
+    sprites("iconBoosterSprite", iconBoosterSprite);
+    sprites("boosterSprite", boosterSprite);
+    sprites("iconShopSprite", iconShopSprite);
+    sprites("iconDailyReward", iconDailyReward);
+    sprites("iconBigDailyReward", iconBigDailyReward);
+    sprites("imgRarityBGs", imgRarityBGs);
+    sprites("imgRarityBorders", imgRarityBorders);
+    sprites("imgRarityActiveBGs", imgRarityActiveBGs);
+    sprites("imgRarityActiveBorders", imgRarityActiveBorders);
+
+    const auto skeletons = ListReader(field, &Engine::Skeletons::Get);
+    skeletons("heroAnimationDataAssets", heroAnimationDataAssets);
+    skeletons("enemyAnimationDataAssets", enemyAnimationDataAssets);
+    skeletons("worldBossAnimationDataAssets", worldBossAnimationDataAssets);
+    skeletons("bossAnimationDataAssets", bossAnimationDataAssets);
+    skeletons("npcAnimationDataAssets", npcAnimationDataAssets);
+    skeletons("otherAnimationDataAssets", otherAnimationDataAssets);
+}
+
+const Engine::Sprite* AssetsCollection::GetCurrencyIcon(int type) {
+    return CurrencySprite(type, "i_coin_1", "i_gem_1");
+}
+
+const Engine::Sprite* AssetsCollection::GetCurrencyRewardIcon(int type) {
+    return CurrencySprite(type, "i_coinreward1", "i_gemreward1");
+}
+
+const Engine::Sprite* AssetsCollection::CurrencySprite(int type, std::string_view cash, std::string_view gold) {
+    if (type != IDs::CURRENCY_CASH && type != IDs::CURRENCY_GOLD)
+        return nullptr;
+    return IconCommonByName().GetAsset(type == IDs::CURRENCY_CASH ? cash : gold);
+}
+
+} // namespace Pellbolt

@@ -1,0 +1,172 @@
+#include "game/state/GameData.h"
+
+#include "core/debug/Debug.h"
+#include "core/hub/LmGame.h"
+#include "core/save/GameEncryption.h"
+#include "core/save/PrefFileData.h"
+#include "core/settings/KeyTables.h"
+#include "engine/assets/Resources.h"
+#include "engine/device/Device.h"
+#include "game/ports/AdsPort.h"
+#include "game/state/GameState.h"
+#include "game/state/account/StorageGameData.h"
+#include "game/state/base/IsoDate.h"
+
+using namespace Engine;
+using namespace Lumafen;
+
+namespace Pellbolt {
+namespace {
+
+int SecondsSinceMidnight() {
+    using namespace std::chrono;
+    const DateTime now = Device::GetClock().Local();
+    return static_cast<int>(duration_cast<seconds>(now - floor<days>(now)).count());
+}
+
+} // namespace
+
+GameData::GameData(int id, std::string rootKey, std::unique_ptr<OneKeyDataSaver> saver)
+    : DataGroup(id), mRootKey(std::move(rootKey)), mDataSaver(std::move(saver)) {}
+
+GameData* GameData::Instance() {
+    return Shared<std::unique_ptr<GameData>>().get();
+}
+
+GameData& GameData::CreateInstance() {
+    auto& instance = Shared<std::unique_ptr<GameData>>();
+    if (!instance)
+        instance = std::make_unique<GameData>(0, "g0", OneKeyDataSaver::create("gH", PrefFileData::create()));
+    return *instance;
+}
+
+void GameData::Init() {
+    BuildTree();
+    setKey(mRootKey);
+    setDataSaver(mDataSaver.get());
+    mDataSaver->setDataEncryption(GameEncryption::create(KeyTables::Instance().save));
+    setCommitEnable(false);
+
+    // A fresh install begins its first day now; a stored save overwrites the marks.
+    MarkDay();
+    load();
+    postLoad();
+    FirstSetup();
+    LmGame::Instance().registerUpdateHandler(&mTimeCounter);
+    CheckNewDay();
+}
+
+// The ids are the keys of stored saves. A group may use those before it while it is built.
+void GameData::BuildTree() {
+    mHeroesGroup = addData(std::make_unique<Pellbolt::HeroesGroup>(0));
+    mEnemiesGroup = addData(std::make_unique<Pellbolt::EnemiesGroup>(1));
+    mEconomyGroup = addData(std::make_unique<Pellbolt::EconomyGroup>(2));
+    mShopGroup = addData(std::make_unique<ShopData>(3));
+    mChickenData = addData(std::make_unique<Pellbolt::ChickenData>(4));
+    mCurrenciesGroup = addData(std::make_unique<Pellbolt::CurrenciesGroup>(6));
+    mGameConfigGroup = addData(std::make_unique<Pellbolt::GameConfigGroup>(8));
+    mTutorialsGroup = addData(std::make_unique<Pellbolt::TutorialsGroup>(11));
+    mPlayingTime = addData(FloatData::create(12));
+    mWaitingForBackup = addData(BoolData::create(13));
+    mFirstSetup = addData(BoolData::create(16));
+    mLastSecondInDay = addData(IntegerData::create(17));
+    mUserData = addData(std::make_unique<Pellbolt::UserData>(18));
+    mSlotMachineGroup = addData(std::make_unique<Pellbolt::SlotMachineGroup>(19));
+    mDailyRewardGroup = addData(std::make_unique<Pellbolt::DailyRewardGroup>(20));
+    mLastUnitTime = addData(LongData::create(21));
+    mWheelData = addData(std::make_unique<Pellbolt::WheelData>(22));
+    mShopNewGroup = addData(std::make_unique<ShopNewData>(23));
+    mCastleGroup = addData(std::make_unique<Pellbolt::CastleGroup>(24));
+}
+
+void GameData::FirstSetup() {
+    if (mFirstSetup->getValue())
+        return;
+    mFirstSetup->setValue(true);
+    mDailyRewardGroup->UnlockReward(0);
+}
+
+void GameData::CheckNewDay() {
+    const bool passedMidnight = SecondsSinceMidnight() < mLastSecondInDay->getValue();
+    if (!passedMidnight && SecondsSince2019() < mLastUnitTime->getValue() + SECONDS_PER_DAY)
+        return;
+    MarkDay();
+    mShopGroup->ResetWatchVideo();
+    mShopNewGroup->ResetWatchVideo();
+    AdsPort::Instance().onNewDay();
+}
+
+void GameData::MarkDay() {
+    mLastUnitTime->setValue(SecondsSince2019());
+    // At midnight this equals the default, and must be saved all the same.
+    mLastSecondInDay->setValue(SecondsSinceMidnight()).setDataChanged(true);
+}
+
+void GameData::SaveGame() {
+    setCommitEnable(true);
+    save();
+    setCommitEnable(false);
+}
+
+float GameData::GetPlayingTime() {
+    mPlayingTime->addValue(mTimeCounter.elapsedTime);
+    mTimeCounter.Reset();
+    return mPlayingTime->getValue();
+}
+
+void GameData::OnApplicationPause(bool paused) {
+    mHeroesGroup->OnApplicationPause(paused);
+    if (paused)
+        OnApplicationFocus(false);
+}
+
+void GameData::OnApplicationFocus(bool focus) {
+    if (focus)
+        return;
+    GetPlayingTime();
+    SaveGame();
+}
+
+void GameData::OnApplicationQuit() {
+    mHeroesGroup->OnApplicationQuit();
+    OnApplicationFocus(false);
+}
+
+std::string GameData::GetTextContent(std::string_view path, bool encrypted) {
+    const std::optional<std::string> text = Resources::LoadText(path);
+    if (!text) {
+        Debug::LogWarning(fmt::format("Not Found file {}", path));
+        return {};
+    }
+    return encrypted ? GameEncryption(KeyTables::Instance().text).decryptValue(*text).value_or("") : *text;
+}
+
+bool GameData::ImportData(std::string_view text) {
+    // Every save of this game holds the root's own key.
+    if (!mDataSaver->isReadable(text) || text.find(mDataSaver->encrypt(mRootKey)) == std::string_view::npos) {
+        Debug::LogError("Refused to import a text that is not a save");
+        return false;
+    }
+    resetData();
+    mDataSaver->saveTextContent(text);
+    mDataSaver->loadTextContent();
+    load();
+    postLoad();
+    return true;
+}
+
+StorageGameData GameData::BuildStorageData() const {
+    return {
+        .gameData = mDataSaver->getFullDataContent(),
+        .userId = mGameConfigGroup->StorageUserId(),
+        .userName = mGameConfigGroup->StorageUserName(),
+        .updatedDate = FormatIsoDate(StudioTime()) + "+07:00",
+        .comparisonData = BuildComparisonData(),
+    };
+}
+
+ComparisonData GameData::BuildComparisonData() const {
+    return {};
+}
+
+} // namespace Pellbolt

@@ -1,0 +1,71 @@
+#include "game/state/GameInitializer.h"
+
+#include "core/hub/LmGame.h"
+#include "engine/scene/Time.h"
+#include "game/content/registry/AssetsCollection.h"
+#include "game/content/texts/Localization.h"
+#include "game/ports/OnlinePort.h"
+#include "game/state/GameData.h"
+
+using namespace Engine;
+
+namespace Pellbolt {
+namespace {
+
+constexpr float REMOTE_CONFIG_SECONDS = 5;
+
+} // namespace
+
+void GameInitializer::Init() {
+    if (std::exchange(mInitialized, true))
+        return;
+    mLoadingTime = Time::RealNow();
+    // The hub comes first, since the groups hand it their timers and listeners.
+    Lumafen::LmGame::Instance().Init();
+    GameData::CreateInstance().Init();
+    Localization::Init();
+    AssetsCollection::Init();
+    InitGameServices();
+    OnlinePort::Instance().CreateSocialManager();
+    CallLater(REMOTE_CONFIG_SECONDS, [this] { InvoEndTimeRemoteConfig(); });
+}
+
+void GameInitializer::InitGameServices() {
+    OnlinePort& online = OnlinePort::Instance();
+    online.InitGameServices(Guarded(this, [this] { OnLoggedGPGS(); }));
+    online.InitSocialSdk();
+    const auto onSignIn = Guarded(this, [this](bool signedIn) {
+        if (signedIn)
+            AdoptSignedInUser();
+    });
+    online.InitCloud([onSignIn](bool available) {
+        if (available)
+            OnlinePort::Instance().SigninAnonymously(onSignIn);
+    });
+}
+
+void GameInitializer::InvoEndTimeRemoteConfig() {
+    OnlinePort::Instance().StopWaitingForRemoteConfig();
+}
+
+void GameInitializer::SendLoadingTime() {
+    if (!std::exchange(mSentLoadingTime, true))
+        mLoadingTime = Time::RealNow() - mLoadingTime;
+}
+
+void GameInitializer::OnAppPause(bool paused) {
+    if (mInitialized)
+        GameData::Instance()->OnApplicationPause(paused);
+}
+
+void GameInitializer::OnAppFocus(bool focused) {
+    if (mInitialized)
+        GameData::Instance()->OnApplicationFocus(focused);
+}
+
+void GameInitializer::OnAppQuit() {
+    if (GameData* game = GameData::Instance())
+        game->OnApplicationQuit();
+}
+
+} // namespace Pellbolt

@@ -1,0 +1,20 @@
+#pragma once
+
+// The root of the save with all its groups, for code that works with many of them.
+#include "game/state/GameData.h"
+#include "game/state/account/UserData.h"
+#include "game/state/castle/CastleGroup.h"
+#include "game/state/constants/IDs.h"
+#include "game/state/daily/DailyRewardGroup.h"
+#include "game/state/floors/EnemiesGroup.h"
+#include "game/state/heroes/HeroesGroup.h"
+#include "game/state/luck/ChickenData.h"
+#include "game/state/luck/SlotMachineGroup.h"
+#include "game/state/luck/WheelData.h"
+#include "game/state/player/EconomyGroup.h"
+#include "game/state/player/GameConfigGroup.h"
+#include "game/state/player/TutorialsGroup.h"
+#include "game/state/rewards/LogicAPI.h"
+#include "game/state/shop/ShopData.h"
+#include "game/state/shop/ShopNewData.h"
+#include "game/state/wallet/CurrenciesGroup.h"
