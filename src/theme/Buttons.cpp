@@ -3,9 +3,9 @@
 #include "engine/assets/Sprites.h"
 #include "theme/Pictures.h"
 #include "theme/parts/ButtonMood.h"
-#include "toolkit/ui/CustomToggleSlider.h"
-#include "toolkit/ui/CustomToggleTab.h"
-#include "toolkit/ui/PriceTMPButton.h"
+#include "toolkit/widgets/CustomToggleSlider.h"
+#include "toolkit/widgets/CustomToggleTab.h"
+#include "toolkit/widgets/PriceTMPButton.h"
 
 using namespace Engine;
 using namespace Utilities;
@@ -38,9 +38,9 @@ T& AddColoredFace(Object& parent, std::string name, std::string_view family, Hue
 // An icon and a text across the face, at that share of the button's height.
 IconText AddLine(Object& face, std::string_view icon, std::string text, float y, float share) {
     const float height = face.Size().y * share;
-    const IconText line = AddIconText(face, icon, std::move(text),
-                                      Across(Anchor::CENTER, FACE_RISE + y, height, FACE_MARGIN),
-                                      HEADING.Sized(std::min(height * 0.68f, LARGEST_TEXT)));
+    const IconText line =
+        AddIconText(face, icon, std::move(text), Across(Anchor::CENTER, FACE_RISE + y, height, FACE_MARGIN),
+                    HEADING.Sized(std::min(height * 0.68f, LARGEST_TEXT)));
     line.icon.Owner().name = ICON;
     return line;
 }
