@@ -15,7 +15,10 @@ void Image::Draw(Painter& painter) {
     const float amount = fill == Fill::None ? 1 : Clamp01(fillAmount);
     if (area.IsEmpty() || !(amount > 0))
         return;
-    if (sprite && preserveAspect) {
+    if (preserveAspect) {
+        // An icon that has no picture yet must not show as a white square.
+        if (!sprite)
+            return;
         const float fit = std::min(area.Size().x / sprite->size.x, area.Size().y / sprite->size.y);
         area = Rect::Around(area.Center(), sprite->size * fit);
     }
