@@ -33,7 +33,9 @@ Frame AddPopup(Object& root, const PopupOptions& options) {
 Frame AddPage(Object& root, std::string title, std::string backButton) {
     root.Stretch();
     AddBackdrop(root);
-    Object& header = AddPanel(root, "strip", Across(Anchor::TOP, -HEADER_HEIGHT / 2, HEADER_HEIGHT));
+    Object& header = AddGroup(root, "Header", Across(Anchor::TOP, -HEADER_HEIGHT / 2, HEADER_HEIGHT));
+    // The strip's upper edge stays beyond the screen.
+    AddPanel(header, "strip", Fill(0, -12, 0, 0));
     return {root, &AddLabel(header, std::move(title), At(Anchor::LEFT, 242, 2, 230, 70), TITLE.Sized(42).Left()),
             &AddIconButton(header, std::move(backButton), "icon_back", At(Anchor::LEFT, 64, -3, 96, 96), Hue::Red)};
 }
