@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Lumafen::LmNative {
