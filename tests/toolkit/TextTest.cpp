@@ -1,0 +1,121 @@
+#include "support/WorldTest.h"
+#include "toolkit/json/JsonHelper.h"
+#include "toolkit/json/SerializableDictionary.h"
+#include "toolkit/text/NumberExtension.h"
+#include "toolkit/text/StringExtension.h"
+#include "toolkit/text/StringHelper.h"
+#include "toolkit/text/TimeHelper.h"
+
+using namespace Utilities;
+using namespace std::chrono_literals;
+
+namespace {
+
+void ExpectTexts(std::initializer_list<std::pair<std::string, std::string>> cases) {
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+}
+
+struct Perk {
+    void Fields(Engine::JsonFields& field) { field("id", id); }
+    int id = 0;
+};
+
+using TextTest = WorldTest;
+
+TEST_F(TextTest, Countdowns) {
+    using namespace TimeHelper;
+    ExpectTexts({
+        {FormatMMss(75, false), "1:15"},
+        {FormatMMss(75, true), "01:15"},
+        {FormatMMss(5, true), "05"},
+        {FormatMMss(3725, false), "2:05"},
+        {FormatMMss(0.4, false), "0"},
+        {FormatMMss(59.9996, false), "1:00"},
+        {FormatMMss(0, false), ""},
+        {FormatMMss(0, true), "00:00"},
+        {FormatHHMMss(3725, false), "1:02:05"},
+        {FormatHHMMss(125, false), "2:05"},
+        {FormatHHMMss(125, true), "00:02:05"},
+        {FormatHHMMss(25 * 3600, false), "1:00:00"},
+        {FormatHHMMss(-3, true), "00:00:00"},
+        {FormatHHMMss(std::nan(""), false), ""},
+        {FormatHHMMssMs(65.25f, false), "01:05:250"},
+        {FormatHHMMssMs(0, true), "00:00:00:000"},
+        {FormatDayHHMMss(90061, false), "1 day 01:01:01"},
+        {FormatDayHHMMss(180000, false), "2 days 02:00:00"},
+        {FormatDayHHMMss(5, false), "00:05"},
+        {FormatHMs(125, true), "0h2m5s"},
+        {FormatHMs(5, false), "5s"},
+        {FormatHMsFull(3725, false), "1 Hour 2 Minutes 5 Seconds"},
+        {FormatHMsFull(120, false), "2 Minutes "},
+    });
+}
+
+TEST_F(TextTest, Dates) {
+    Engine::DateTime time;
+    ASSERT_TRUE(TimeHelper::TryParse("12/31/2020 23:59:59", time));
+    EXPECT_EQ(TimeExtension::ConvertToTimestamp(time), 1609459199);
+    mClock->utcOffset = 2h;
+    EXPECT_EQ(TimeHelper::ConvertToLocalTime(time), time - 5h);
+    EXPECT_EQ(TimeHelper::GetSecondsTillMindNight(mClock->Local()), 10 * 3600);
+    EXPECT_FALSE(TimeHelper::TryParse("2020-12-31", time));
+    EXPECT_EQ(TimeHelper::CalcModSeconds(10, -25), std::pair(3, 5.0f));
+}
+
+TEST_F(TextTest, Numbers) {
+    using namespace NumberExtension;
+    ExpectTexts({
+        {ToKKKNumber("999"), "999"},
+        {ToKKKNumber("1000"), "1.00K"},
+        {ToKKKNumber("123456"), "123K"},
+        {ToKKKNumber(std::string(16, '1')), "1.11AA"},
+        {ToKKKNumber(std::string(93, '1')), "111ZZ"},
+        {ToKKKNumber(std::string(94, '1')), "1.11AAA"},
+        {ToKKKNumber(-1234567.0f), "-1.23M"},
+        {ToKKKNumber(-0.7f), "0"},
+        {ToNotation("123456789"), "1234.56E+05"},
+        {ToNotation("123405678"), "1234.05E+05"},
+        {ToNotation("123400678"), "1234E+05"},
+        {ToNotation("12.3456"), "12.35"},
+        {ToNotation("1.2345E+20"), "1.23E+20"},
+        {StringHelper::formatDollarNumber(999), "999"},
+        {StringHelper::formatDollarNumber(1234567), "1.234.567"},
+        {StringHelper::formatDollarNumber(-1234), "-1234"},
+    });
+}
+
+TEST_F(TextTest, WordsAlsoInVietnamese) {
+    using namespace StringExtension;
+    std::string number;
+    std::string rest;
+    StringHelper::SeparateStringAndNum("x-1.5e3 gold", number, rest);
+    std::string reversed = "Việt";
+    StringHelper::Reverse(reversed);
+    ExpectTexts({
+        {ToUpper("đội hình Việt"), "ĐỘI HÌNH VIỆT"},
+        {ToSentenceCase("ONE.  ĐI. three.four"), "One.  Đi. Three.four"},
+        {ToCapitalizeEachWord("the hERO's HP đầy"), "The Hero's HP Đầy"},
+        {StringHelper::JoinString(", ", {"", "a", "", "b"}), "a, b"},
+        {number + "|" + rest, "-1.5e3|x gold"},
+        {reversed, "tệiV"},
+    });
+}
+
+TEST_F(TextTest, JsonListsAreBareArraysAndOnlyTheyLogAFailure) {
+    const std::string text = R"([{"id":1},{"id":2}])";
+    EXPECT_EQ(JsonHelper::ListToJson(JsonHelper::GetJsonList<Perk>(text).value()), text);
+    EXPECT_FALSE(JsonHelper::parserJson<Perk>(""));
+    EXPECT_FALSE(JsonHelper::GetJsonList<Perk>("no"));
+    EXPECT_THAT(mErrors, testing::ElementsAre("Perk"));
+}
+
+TEST_F(TextTest, ADictionaryIsStoredAsTwoListsThatMustPairUp) {
+    const StringStringDictionary names(StringStringDictionary::Map{{"a", "1"}, {"b", "2"}});
+    const std::string text = Engine::Json::Write(names);
+    EXPECT_EQ(text, R"({"m_keys":["a","b"],"m_values":["1","2"]})");
+    EXPECT_EQ(Engine::Json::Read<StringStringDictionary>(text), names);
+    EXPECT_TRUE(Engine::Json::Read<StringStringDictionary>(R"({"m_keys":["a","b"],"m_values":["1"]})")->empty());
+}
+
+} // namespace
