@@ -76,8 +76,9 @@ TEST_F(NetTest, ASilentServerEndsInANetworkError) {
     WebRequest(nullptr).Post(
         server.Url(), [&](const auto& result) { stage = result.breakPoint; }, false);
     ASSERT_TRUE(AwaitOutside([&] { return !server.Requests().empty(); }));
-    Run(120);
-    ASSERT_TRUE(AwaitOutside([&] { return stage.has_value(); }));
+    Run(29);
+    EXPECT_FALSE(stage);
+    Run(2);
     EXPECT_EQ(stage, BreakPoint::NetworkError);
 }
 
