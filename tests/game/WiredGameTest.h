@@ -42,13 +42,16 @@ private:
     struct Screens : Fake<Pellbolt::ScreensPort> {
         using Fake::Fake;
         void ShowShopPanel() override { Note("shop"); }
-        void ShowOpenChestPanel(int chest, const std::vector<Pellbolt::RewardInfo>& rewards, Pellbolt::InfoItemShopData& item) override {
+        void ShowOpenChestPanel(int chest, const std::vector<Pellbolt::RewardInfo>& rewards,
+                                Pellbolt::InfoItemShopData& item) override {
             Note(fmt::format("chest {} of item {} with {}", chest, item.getId(), rewards.size()));
         }
         void ShowRewardHeroPopup(const Pellbolt::RewardInfo& reward, bool showChest, bool /*victory*/) override {
             Note(fmt::format("hero {}{}", reward.Id(), showChest ? " from a chest" : ""));
         }
-        void ShowRewardPopup(const Pellbolt::RewardInfo& reward) override { Note(fmt::format("reward of type {}", reward.Type())); }
+        void ShowRewardPopup(const Pellbolt::RewardInfo& reward) override {
+            Note(fmt::format("reward of type {}", reward.Type()));
+        }
     };
 
     struct Ads : Fake<Pellbolt::AdsPort> {

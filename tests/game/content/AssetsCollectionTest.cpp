@@ -25,7 +25,8 @@ TEST_F(AssetsCollectionTest, FindsAssetsByIdOrNameAndLogsMisses) {
 }
 
 TEST_F(AssetsCollectionTest, AMissingEntryIsLoggedAndKeepsItsPlace) {
-    Engine::Resources::ReplaceText("Collection/AssetsCollection", R"({"heroAnimationDataAssets": ["nobody", "knight"]})");
+    Engine::Resources::ReplaceText("Collection/AssetsCollection",
+                                   R"({"heroAnimationDataAssets": ["nobody", "knight"]})");
     AssetsCollection::Init();
     EXPECT_TRUE(Logged("nobody"));
     const auto& heroes = AssetsCollection::instance().heroAnimations();

@@ -11,7 +11,8 @@ constexpr int MINUTE = 60;
 class CastleTest : public WiredGameTest {
 protected:
     void SetUp() override {
-        ReinstallWith("Data/Floor", R"([{"id": 1, "name": "MINE", "value": [10, 1500, 2000], "format": "/min", "unlock": 6,
+        ReinstallWith("Data/Floor",
+                      R"([{"id": 1, "name": "MINE", "value": [10, 1500, 2000], "format": "/min", "unlock": 6,
             "upgradeToLevel": [2, 1], "upgradeCost": [100, 200, 300], "upgradeTime": [0, 40, 80], "highlight": [4, 5, 6]}])");
     }
 

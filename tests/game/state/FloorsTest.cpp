@@ -70,7 +70,8 @@ TEST_F(FloorsTest, WavesHoldEachTankOnceAndStandInOrderOfRole) {
 }
 
 TEST_F(FloorsTest, PlacesFollowTheStoryAndThenChance) {
-    ReinstallWith("Data/FloorStoryConfig", R"([{"Floor": 4, "races": [2], "bg": 21}, {"Floor": 1, "races": [1], "bg": 12}])");
+    ReinstallWith("Data/FloorStoryConfig",
+                  R"([{"Floor": 4, "races": [2], "bg": 21}, {"Floor": 1, "races": [1], "bg": 12}])");
     ReinstallWith("Data/FloorRandomConfig", R"([{"races": [1, 1], "bgs": [53]}])");
     for (const auto& [floor, background] : {std::pair{3, 12}, {4, 21}, {150, 21}, {151, 53}}) {
         MoveToFloor(floor);
@@ -80,7 +81,8 @@ TEST_F(FloorsTest, PlacesFollowTheStoryAndThenChance) {
 }
 
 TEST_F(FloorsTest, ABossIsMetOnItsOwnFloorAndByChanceAfterIt) {
-    ReinstallWith("Data/FloorStoryConfig", R"([{"Floor": 1, "races": [1], "bg": 11}, {"Floor": 15, "races": [9], "bg": 11},
+    ReinstallWith("Data/FloorStoryConfig",
+                  R"([{"Floor": 1, "races": [1], "bg": 11}, {"Floor": 15, "races": [9], "bg": 11},
         {"Floor": 25, "races": [1], "bg": 11}])");
     EXPECT_THAT(BossesOn(10), ElementsAre(2));
     EXPECT_THAT(BossesOn(25), ElementsAre(1, 2));

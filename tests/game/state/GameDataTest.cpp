@@ -23,7 +23,8 @@ TEST_F(GameDataTest, WritesStorageOnlyAtFocusLossPauseAndQuit) {
     EXPECT_EQ(Cash(), 0);
 
     int gold = 0;
-    const Engine::Action notices[] = {[this] { World().NotifyFocus(false); }, [this] { World().NotifyPause(true); }, [this] { World().NotifyQuit(); }};
+    const Engine::Action notices[] = {[this] { World().NotifyFocus(false); }, [this] { World().NotifyPause(true); },
+                                      [this] { World().NotifyQuit(); }};
     for (const Engine::Action& notice : notices) {
         Wallet().AddGold(1);
         notice();
@@ -56,7 +57,8 @@ TEST_F(GameDataTest, FindsANewDayAtLaunch) {
         bool isNewDay;
     };
     // The first launch is at noon.
-    for (const auto [secondsLater, isNewDay] : {Case{11 * HOUR, false}, {13 * HOUR, true}, {DAY, true}, {DAY + HOUR, true}, {HOUR - DAY, false}}) {
+    for (const auto [secondsLater, isNewDay] :
+         {Case{11 * HOUR, false}, {13 * HOUR, true}, {DAY, true}, {DAY + HOUR, true}, {HOUR - DAY, false}}) {
         *mClock = {};
         Restart([this] { mSettings->DeleteKey("gH"); });
         EXPECT_THAT(TakeCalls(), IsEmpty());
@@ -123,7 +125,8 @@ TEST_F(GameDataTest, RefusesToImportWhatIsNoSave) {
 }
 
 TEST_F(GameDataTest, ReadsPlainAndEncipheredTexts) {
-    Engine::Resources::ReplaceText("Secret", Lumafen::GameEncryption(Lumafen::KeyTables::Instance().text).encryptValue("hi"));
+    Engine::Resources::ReplaceText("Secret",
+                                   Lumafen::GameEncryption(Lumafen::KeyTables::Instance().text).encryptValue("hi"));
     EXPECT_EQ(GameData::GetTextContent("Secret", true), "hi");
     EXPECT_EQ(GameData::GetTextContent("Data/Nothing", false), "");
     EXPECT_TRUE(Logged("Not Found file Data/Nothing"));

@@ -16,7 +16,8 @@ struct FakeOnline : OnlinePort {
     void StopWaitingForRemoteConfig() override { waitsForConfig = false; }
     bool IsStorageReady() const override { return true; }
     void CheckConnection(Result onConnected) override { onConnected(connected); }
-    void DownloadFile(const SavedFileDefinition& file, FoundFile onFound, Engine::Action onNotFound, Engine::Action onFailed) override {
+    void DownloadFile(const SavedFileDefinition& file, FoundFile onFound, Engine::Action onNotFound,
+                      Engine::Action onFailed) override {
         transfers.push_back(file.GetStorageLocation("get") + " " + file.metaData);
         found = onFound;
         notFound = onNotFound;

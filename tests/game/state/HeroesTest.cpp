@@ -48,7 +48,8 @@ TEST_F(HeroesTest, LevelsAreBoughtUpToTheCapAndThenARankStartsOver) {
     EXPECT_FALSE(hero.RankUpActive(false));
 
     GiveCash(9901);
-    while (hero.UpgradeActive()) {}
+    while (hero.UpgradeActive()) {
+    }
     EXPECT_EQ(hero.Level(), 25);
     EXPECT_EQ(Cash(), 10000 - (24 * 100 + 20 * 276));
     EXPECT_FALSE(hero.EvolveActive(true));

@@ -69,7 +69,9 @@ protected:
 
 TEST_F(SlotMachineTest, TheFirstSpinEverPaysTheSpeedBooster) {
     UsePieces({{3, -1}});
-    const auto seconds = [](int booster) { return 2 * Game().ShopGroup().FindDisplayedBooster(booster)->baseData().FirstRewardValue(); };
+    const auto seconds = [](int booster) {
+        return 2 * Game().ShopGroup().FindDisplayedBooster(booster)->baseData().FirstRewardValue();
+    };
     const auto spin = [] {
         Machine().createSpinResult(false);
         return Machine().acquireReward().value();
@@ -108,7 +110,9 @@ TEST_F(SlotMachineTest, TheLastKeyComesLateAndPaysAHeroAndThenChests) {
     EXPECT_EQ(SpinToTheEnd(), 11);
     EXPECT_EQ(Machine().acquireReward(), RewardInfo(6, 2, 1));
     EXPECT_EQ(Wallet().Gold(), 0);
-    EXPECT_THAT(Machine().acquireChestReward(), ElementsAre(RewardInfo(4, 15, 60), RewardInfo(1, 2, 25), Property(&RewardInfo::Id, AnyOf(1, 2)), Property(&RewardInfo::Id, AnyOf(3, 4))));
+    EXPECT_THAT(Machine().acquireChestReward(),
+                ElementsAre(RewardInfo(4, 15, 60), RewardInfo(1, 2, 25), Property(&RewardInfo::Id, AnyOf(1, 2)),
+                            Property(&RewardInfo::Id, AnyOf(3, 4))));
     EXPECT_EQ(Wallet().Gold(), 25);
 }
 

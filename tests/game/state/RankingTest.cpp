@@ -14,7 +14,9 @@ class RankingTest : public GameTest {
 protected:
     void BeforeGameStarts() override { Hosts::Instance().accountServer = mServer.Url(); }
 
-    static std::string Enciphered(const std::string& text) { return GameEncryption(KeyTables::Instance().account).encryptValue(text); }
+    static std::string Enciphered(const std::string& text) {
+        return GameEncryption(KeyTables::Instance().account).encryptValue(text);
+    }
 
     void Fetch(int floor) {
         Game().UserData().fetchUserRank(floor, [this](int rank, int beat, const TopRankMilestone* milestone) {
@@ -34,7 +36,8 @@ TEST_F(RankingTest, PostsProgressAndHandsOutEachMilestoneOnce) {
     Wallet().AddGold(5);
     Fetch(12);
     ASSERT_TRUE(AwaitOutside([this] { return mAnswers.size() == 1; }));
-    EXPECT_THAT(mServer.Requests(), ElementsAre(FieldsAre("POST", "/pellbolt/pb_api/api/user/update_account.php", Engine::EncodeForm({{"data", Enciphered("0---12-0-5-0")}}))));
+    EXPECT_THAT(mServer.Requests(), ElementsAre(FieldsAre("POST", "/pellbolt/pb_api/api/user/update_account.php",
+                                                          Engine::EncodeForm({{"data", Enciphered("0---12-0-5-0")}}))));
     EXPECT_THAT(mAnswers, ElementsAre(Pair(10, 99)));
     EXPECT_EQ(Game().UserData().getUserId(), 77);
     EXPECT_EQ(mMilestone->PercentageMilestone, 1);
@@ -62,7 +65,9 @@ TEST_F(RankingTest, OnlyTheLatestRequestWaitsItsTurn) {
 TEST_F(RankingTest, ABadReplyChangesNothing) {
     mServer.NeverAnswer();
     Fetch(1);
-    for (const char* reply : {"", "<html>", R"({"code": "0"})", R"({"code": "1", "result": {"id": "7", "rank": "1", "total": "9"}})", R"({"code": "0", "result": {"id": "7", "rank": "1", "total": "0"}})"})
+    for (const char* reply :
+         {"", "<html>", R"({"code": "0"})", R"({"code": "1", "result": {"id": "7", "rank": "1", "total": "9"}})",
+          R"({"code": "0", "result": {"id": "7", "rank": "1", "total": "0"}})"})
         Game().UserData().onUserRankUpdateResult(reply);
     EXPECT_FALSE(Game().UserData().isUserCreated());
     EXPECT_THAT(mAnswers, IsEmpty());

@@ -28,8 +28,15 @@ TEST_F(RewardsTest, EnemiesGrowByFloor) {
     struct Case {
         int floor, hp, atk, worldBossHp, worldBossAtk;
     };
-    for (const Case& each : {Case{1, 5, 10, 10, 10}, {2, 5, 10, 10, 10}, {3, 10, 10, 10, 10}, {5, 20, 20, 20, 20}, {6, 10, 20, 20, 20},
-                             {20, 50, 50, 50, 50}, {21, 30, 50, 50, 50}, {30, 70, 70, 60, 70}, {35, 80, 80, 70, 70}}) {
+    for (const Case& each : {Case{1, 5, 10, 10, 10},
+                             {2, 5, 10, 10, 10},
+                             {3, 10, 10, 10, 10},
+                             {5, 20, 20, 20, 20},
+                             {6, 10, 20, 20, 20},
+                             {20, 50, 50, 50, 50},
+                             {21, 30, 50, 50, 50},
+                             {30, 70, 70, 60, 70},
+                             {35, 80, 80, 70, 70}}) {
         SCOPED_TRACE(each.floor);
         MoveToFloor(each.floor);
         EXPECT_EQ(GetEnemyHp(IDs::ENEMY, 10).ToInt(), each.hp);
@@ -76,7 +83,8 @@ TEST_F(RewardsTest, DrawsByWeightAndNeverARowWithoutAny) {
 TEST_F(RewardsTest, GrantsEveryTypeForGood) {
     MoveToFloor(4);
     const HeardEvents<UnlockedNoAds> noAds;
-    std::vector<RewardInfo> rewards{{1, 1, 7}, {1, 2, 9}, {2, 3, 1}, {2, 2, 1}, {3, 302, 1}, {4, -1, 10}, {5, 1, 45}, {6, 2, 3}, {8, 1, 1}, {9, 0, 1}, {10, 0, 2}};
+    std::vector<RewardInfo> rewards{{1, 1, 7},  {1, 2, 9}, {2, 3, 1}, {2, 2, 1}, {3, 302, 1}, {4, -1, 10},
+                                    {5, 1, 45}, {6, 2, 3}, {8, 1, 1}, {9, 0, 1}, {10, 0, 2}};
     const std::vector<RewardInfo> granted = ClaimRewards(rewards);
     EXPECT_EQ(granted, rewards);
     EXPECT_EQ(rewards[5].Id(), 4);
@@ -151,10 +159,30 @@ TEST_F(RewardsTest, DescribesEachType) {
         {{2, 3, 1}, "Unlock Wren", "Unlock Wren", "1", "x1", "x1"},
         {{2, -1, 1}, "", "Unlock a random hero", "1", "x1", "x1"},
         {{3, 202, 1}, Hero(2).GetGear(202)->GetName(), "", "", "You Received: 1", "x1"},
-        {{4, -1, 10}, "Pile of Cash", "1.05K Coins", "x1.05K", "You Received:<#3BC823> $1.05K</color>", "<#3BC823>$1.05K</color>"},
-        {{5, 3, 90}, "Cash Booster", "Double Cash in 1.5 Minutes", "", "Double Cash in 1.5 Minutes", "<#FFFFFF>01:30</color>"},
-        {{5, 3, 60}, "Cash Booster", "Double Cash in 1 Minute", "", "Double Cash in 1 Minute", "<#FFFFFF>01:00</color>"},
-        {{5, 3, 45}, "Cash Booster", "Double Cash in 45 Seconds", "", "Double Cash in 45 Seconds", "<#FFFFFF>45</color>"},
+        {{4, -1, 10},
+         "Pile of Cash",
+         "1.05K Coins",
+         "x1.05K",
+         "You Received:<#3BC823> $1.05K</color>",
+         "<#3BC823>$1.05K</color>"},
+        {{5, 3, 90},
+         "Cash Booster",
+         "Double Cash in 1.5 Minutes",
+         "",
+         "Double Cash in 1.5 Minutes",
+         "<#FFFFFF>01:30</color>"},
+        {{5, 3, 60},
+         "Cash Booster",
+         "Double Cash in 1 Minute",
+         "",
+         "Double Cash in 1 Minute",
+         "<#FFFFFF>01:00</color>"},
+        {{5, 3, 45},
+         "Cash Booster",
+         "Double Cash in 45 Seconds",
+         "",
+         "Double Cash in 45 Seconds",
+         "<#FFFFFF>45</color>"},
         {{6, 1, 2}, "", "", "", "x", "x"},
         {{7, 0, 2}, "", "", "2", "x2", "x2"},
         {{10, 0, 2}, "", "1.08K Coins", "x1.08K", "x1.08K", "x1.08K"},

@@ -78,11 +78,13 @@ TEST_F(ShippedTablesTest, Heroes) {
     for (const PerkDefinition& perk : ReadUniqueTable<PerkDefinition>("Data/Perk")) {
         EXPECT_THAT(perk.GetName() + perk.GetRarity(), Not(IsEmpty()));
         if (perk.fuseId != 0) {
-            EXPECT_THAT(Game().HeroesGroup().GetPerk(perk.fuseId), Pointee(Field(&PerkDefinition::heroId, perk.heroId)));
+            EXPECT_THAT(Game().HeroesGroup().GetPerk(perk.fuseId),
+                        Pointee(Field(&PerkDefinition::heroId, perk.heroId)));
         }
     }
     for (const char* source : {"", "Shop", "Mystery"})
-        for (const auto& row : ReadTable<HeroRarityRatioDefinition>(fmt::format("Data/{}RatioUnlockCharacters", source)))
+        for (const auto& row :
+             ReadTable<HeroRarityRatioDefinition>(fmt::format("Data/{}RatioUnlockCharacters", source)))
             EXPECT_TRUE(earliestByRarity.contains(row.heroRarity) && row.ratio > 0);
 }
 
@@ -179,7 +181,8 @@ TEST_F(ShippedTablesTest, GamesOfLuck) {
 TEST_F(ShippedTablesTest, Shops) {
     const ShopData& shop = Game().ShopGroup();
     const ShopNewData& shelves = Game().ShopNewGroup();
-    for (const int id : {6, Constants::ID_SHOP_LOST_CASH, Constants::ID_SHOP_BOSS_OUT_TIME_POPUP, Constants::ID_SHOP_BOOSTER_DURATION_POPUP})
+    for (const int id : {6, Constants::ID_SHOP_LOST_CASH, Constants::ID_SHOP_BOSS_OUT_TIME_POPUP,
+                         Constants::ID_SHOP_BOOSTER_DURATION_POPUP})
         EXPECT_TRUE(shop.GetShopItem(id)) << id;
     Numbered<BoosterDefinition>("Data/Boosters", 7);
     EXPECT_THAT(shelves.GetListItemBoostersAll(), IsEmpty());
@@ -232,7 +235,8 @@ TEST_F(ShippedTablesTest, Texts) {
         Localization::setCurrentLanguage(language);
         EXPECT_THAT(Localization::GetTexts(), AllOf(SizeIs(290), Each(Not(IsEmpty()))));
         EXPECT_THAT(Localization::Get("UNLOCK_HERO"), HasSubstr("{0}"));
-        const auto sheets = Joined<Common_Localization, AttPerk_Localization, Shop_Localization, Perk_Localization, Hero_Localization, Credit_Localization>();
+        const auto sheets = Joined<Common_Localization, AttPerk_Localization, Shop_Localization, Perk_Localization,
+                                   Hero_Localization, Credit_Localization>();
         EXPECT_EQ(sheets, Localization::GetTexts());
     }
 }

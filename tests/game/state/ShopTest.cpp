@@ -9,7 +9,8 @@ namespace {
 
 class ShopTest : public WiredGameTest {
 protected:
-    static constexpr int PACK = 1, VIDEOS = 2, CHESTS = 3, BOOSTER = 4, DURATION = 5, HERO = 6, HERO_CHEST = 7, BOOSTER_CHEST = 8;
+    static constexpr int PACK = 1, VIDEOS = 2, CHESTS = 3, BOOSTER = 4, DURATION = 5, HERO = 6, HERO_CHEST = 7,
+                         BOOSTER_CHEST = 8;
 
     void SetUp() override {
         ReinstallWith("Data/Shop", R"([
@@ -77,12 +78,14 @@ TEST_F(ShopTest, AFreeClaimGoesBeforeThePrice) {
 }
 
 TEST_F(ShopTest, ShowsWhatItHasGranted) {
-    ReinstallWith("Data/ChestRewards", R"([{"chestId": 1, "rewardType": 1, "rewardId": 1, "rewardValue": 1, "chance": 9},
+    ReinstallWith("Data/ChestRewards",
+                  R"([{"chestId": 1, "rewardType": 1, "rewardId": 1, "rewardValue": 1, "chance": 9},
         {"chestId": 2, "rewardType": 1, "rewardId": 2, "rewardValue": 3, "chance": 1}])");
     Item(HERO).baseData().rewardIds[0] = 9;
     for (const int id : {CHESTS, HERO, HERO_CHEST, BOOSTER_CHEST})
         Item(id).ClaimReward(0);
-    EXPECT_THAT(TakeCalls(), ElementsAre("chest 2 of item 3 with 10", "hero 9", "hero 4 from a chest", "reward of type 5"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("chest 2 of item 3 with 10", "hero 9", "hero 4 from a chest", "reward of type 5"));
     EXPECT_EQ(Wallet().Gold(), 30);
     EXPECT_TRUE(Hero(9).Unlocked() && Hero(4).Unlocked() && Item(BOOSTER).Active());
 }
@@ -121,7 +124,8 @@ TEST_F(ShopTest, HeroesGoOnSaleAfterTwentySecondsAndChangeDaily) {
     EXPECT_EQ(shop().HeroCommonForSale(), 0);
     Pass(1);
     int rarity = 0;
-    for (const int id : {shop().HeroCommonForSale(), shop().HeroRareForSale(), shop().HeroEpicForSale(), shop().HeroLegendaryForSale()})
+    for (const int id : {shop().HeroCommonForSale(), shop().HeroRareForSale(), shop().HeroEpicForSale(),
+                         shop().HeroLegendaryForSale()})
         EXPECT_EQ(Hero(id).baseData().rarity, ++rarity);
 
     Wallet().AddGold(1000);
