@@ -1,10 +1,12 @@
 #include "play/Session.h"
 
 #include "app/Game.h"
+#include "core/settings/DevSetting.h"
 #include "engine/device/Device.h"
 #include "engine/device/MemoryDesktop.h"
 #include "engine/graphics/Screen.h"
 #include "engine/math/Random.h"
+#include "services/standins/StandIns.h"
 
 #include <fstream>
 
@@ -39,6 +41,9 @@ Session::Session(const Options& options)
     }
     Screen::SetSize(options.size);
     Random::Default() = Random(options.seed);
+    // The game reports its errors only while its log is on.
+    Lumafen::DevSetting::instance().profile.enableLog = true;
+    Pellbolt::StandIns::SetAdMode(Pellbolt::StandIns::AdMode::Ready);
     Pellbolt::StartGame();
 }
 

@@ -53,8 +53,10 @@ std::vector<Sight::Button> Sight::Buttons() const {
     return ButtonsWhere([](const Control&) { return true; });
 }
 
-std::optional<Sight::Button> Sight::Find(std::string_view name) const {
-    const std::vector<Button> named = ButtonsWhere([name](const Control& control) { return IsCalled(control, name); });
+std::optional<Sight::Button> Sight::Find(std::string_view name, const Object* scope) const {
+    const std::vector<Button> named = ButtonsWhere([=](const Control& control) {
+        return (!scope || control.Owner().IsWithin(*scope)) && IsCalled(control, name);
+    });
     if (named.empty())
         return std::nullopt;
     return std::ranges::max(named, {}, [](const Button& each) { return each.point.has_value() + each.IsUsable(); });

@@ -26,7 +26,7 @@ public:
     // Front-most first.
     std::vector<Button> Buttons() const;
     // By object name, by label, or as ANCESTOR/NAME. One that is not covered comes before one that is.
-    std::optional<Button> Find(std::string_view name) const;
+    std::optional<Button> Find(std::string_view name, const Engine::Object* scope = nullptr) const;
 
 private:
     std::vector<Button> ButtonsWhere(const std::function<bool(const Engine::Control&)>& wanted) const;

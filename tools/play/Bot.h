@@ -1,0 +1,42 @@
+#pragma once
+
+#include "play/Session.h"
+#include "play/Sight.h"
+
+namespace Pellbolt {
+class HeroData;
+}
+
+namespace Play {
+
+// Plays by clicks and taps alone, as a keen player would: it casts every move, spends its cash on levels, watches the
+// videos it is offered and calls a boss back when it has grown stronger.
+class Bot {
+public:
+    explicit Bot(Session& session) : mSession(session) {}
+
+    // Until that floor has begun. Throws when it takes longer.
+    void PlayTo(int floor, double seconds);
+
+    // False for a player who spends nothing but what the tutorial demands.
+    bool upgrades = true;
+
+private:
+    void Act();
+    void Fight(const Sight& sight);
+    void Upgrade(const Sight& sight);
+    void AnswerPopup(const Sight& sight, const std::string& popup);
+
+    bool WantsUpgrade(const Pellbolt::HeroData& hero) const;
+    // Clicks the first of these that can be used, looking only beneath `scope` if there is one.
+    bool Click(const Sight& sight, std::initializer_list<std::string_view> names,
+               const Engine::Object* scope = nullptr);
+
+    Session& mSession;
+    const Pellbolt::HeroData* mUpgrading = nullptr;
+    std::string mTop;
+    double mTopSince = 0;
+    double mLastBossCall = 0;
+};
+
+} // namespace Play
