@@ -1,0 +1,64 @@
+#include "battle/SortingOrders.h"
+#include "engine/base/TypeName.h"
+#include "engine/ui/Canvas.h"
+#include "screens/main/effects/UIFXManager.h"
+#include "screens/main/hub/MainPanel.h"
+#include "screens/main/hub/UICamera.h"
+#include "screens/main/hud/GameplayPanel.h"
+#include "screens/main/loading/MainMenuPanel.h"
+#include "screens/main/loading/WaitingSign.h"
+#include "theme/Theme.h"
+
+using namespace Engine;
+
+namespace Pellbolt::UI {
+
+using namespace Theme;
+
+namespace {
+
+// A screen sleeps until it is first pushed, which is after its Init.
+template <class T>
+void AddScreen(Object& hub, T*& field) {
+    field = &hub.Spawn(TypeName(typeid(T)), [](Object& object) -> T& {
+        T& screen = T::Build(object);
+        object.SetActive(false);
+        return screen;
+    });
+}
+
+Button& AddBackLayer(Object& hub) {
+    Object& layer = AddShade(hub).Owner();
+    layer.name = "mBtnBackLayer";
+    layer.SetActive(false);
+    return layer.Add<Button>();
+}
+
+} // namespace
+
+MainPanel& MainPanel::Build(Object& object) {
+    auto& hub = object.Add<MainPanel>();
+    hub.canvas = &object.Add<Engine::Canvas>(SortingOrders::HUB);
+    hub.canvas->camera = &UICamera::Instance().Camera();
+    hub.mBtnBackLayer = &AddBackLayer(object);
+
+    MainMenuPanel* menu = nullptr;
+    AddScreen(object, menu);
+    AddScreen(object, hub.mGameplayPanel);
+    AddScreen(object, hub.mMessagePopup);
+
+    // Floor ends and the battle
+
+    // Heroes
+
+    // Luck and rewards
+
+    // Castle, shop and settings
+
+    hub.mUIWidgets = &object.Spawn("UITooltips", &UI::UITooltips::Build);
+    hub.mAdsLoading = &AddWaitingSign(object, "mAdsLoading", SHADE);
+    object.Spawn(UIFXManager::NAME, &UIFXManager::Build);
+    return hub;
+}
+
+} // namespace Pellbolt::UI
