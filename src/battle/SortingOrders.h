@@ -6,6 +6,8 @@ namespace SortingOrders {
 inline constexpr int BACKDROP = -10;
 // Heroes, enemies, their effects and the foreground, all by z.
 inline constexpr int BATTLEFIELD = 0;
+// Damage numbers and speech, which no fighter may hide.
+inline constexpr int BATTLE_TEXTS = 1;
 // The hub's canvas, with the HUD and every screen.
 inline constexpr int HUB = 10;
 // Coins and drops, which fly over the popup that pays them.
