@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs those Debian packages of packages.txt that are missing.
+# Installs those Debian packages of packages.txt, and of its arguments, that are missing.
 set -euo pipefail
 
 if ! command -v dpkg-query >/dev/null; then
@@ -8,7 +8,7 @@ if ! command -v dpkg-query >/dev/null; then
 fi
 
 installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
-wanted=$(grep -v '^#' "$(dirname "$0")/packages.txt" | tr -s ' ' '\n')
+wanted=$({ grep -v '^#' "$(dirname "$0")/packages.txt"; echo "$*"; } | xargs -n1)
 mapfile -t missing < <(grep -vxFf <(echo "$installed") <<<"$wanted")
 ((${#missing[@]})) || exit 0
 
