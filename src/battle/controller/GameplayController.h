@@ -215,13 +215,15 @@ private:
     void OnDestroyed() override;
     bool KeepsHud();
     void ClearField();
+    void BuildStage(Engine::Object& object);
+    void BuildCast();
+    void BuildEffects();
 
     void StartFloorLoop();
     Engine::Routine Play();
     Engine::Routine IEWave();
     Engine::Routine IEFieldCleared();
-    void SpawnWave();
-    void SpawnFakeWave();
+    Engine::Routine IEFakeWave();
     void NextWave();
     void AddEnemy(int index, bool isChest);
     void AddEnemyFake(int index, const Pellbolt::WaveDefinition& baseWaveFake);
@@ -259,8 +261,6 @@ private:
     void HideEffectBoostBonusCooldownFatality();
 
     void ReSizeWithScreen();
-    void Zoom(Engine::Vec2 center, float size, float duration, bool inwards);
-    void ShowLight();
 
     void SpawnDrop(std::vector<ParticleMan*>& pool, Engine::Vec3 pos);
     Engine::Routine IEFlyCoins(bool gold, Engine::Vec3 from, int value);
@@ -326,7 +326,6 @@ private:
     float mStartCameraSize = 0;
     float mFocusCameraSize = 0;
     Engine::Vec2 mMaxFocusCamera; // how far a zoom may stray from the middle
-    float mRowSpread = 0;         // by which the rows have been fitted to the screen
     bool mShadownByFatality = false;
     bool mShadownByBoostDmg = false;
     bool mShadownByTutorial = false;
