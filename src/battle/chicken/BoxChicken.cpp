@@ -9,6 +9,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "game/state/GameState.h"
 #include "game/state/constants/Constants.h"
+#include "game/state/constants/TrackingConstants.h"
 #include "services/Config.h"
 
 using namespace Engine;
@@ -66,7 +67,7 @@ void BoxChicken::OnCreated() {
 
 void BoxChicken::OnEnabled() {
     Owner().scale = {-1, 1};
-    Config::LogEvent("chicken_flyin");
+    Config::LogEvent(TrackingConstants::CHICKEN_FLYIN);
 }
 
 void BoxChicken::SetInfo() {

@@ -55,7 +55,7 @@ void GameplayController::RemoveHero(HeroControl& hero) {
 std::vector<HeroControl*> GameplayController::GetHeroesOder() const {
     std::vector<HeroControl*> ordered;
     for (const HeroButton* button : Hud().HeroButtons())
-        if (const HeroData* data = button->mHeroData)
+        if (const HeroData* data = button->HeroData())
             if (HeroControl& hero = GetHeroControl(data->baseData().id); std::ranges::count(mHeroes, &hero) > 0)
                 ordered.push_back(&hero);
     return ordered;

@@ -56,5 +56,5 @@ void GameplayController::HideRevive() {
 
 void GameplayController::ForwardHeroes() {
     for (HeroControl* hero : std::vector(mHeroes))
-        hero->OnFixedStep();
+        hero->Step();
 }

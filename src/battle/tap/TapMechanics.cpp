@@ -187,7 +187,7 @@ void TapMechanics::ShowImgTapPoint() {
     isMaxFill = isMaxFill || full;
     mImgTapPoint->fillAmount = full ? 1 : mTapPoint / mMaxTapPoint;
     if (std::exchange(mShownSpeed, SpeedBonus()) != SpeedBonus())
-        mTxtSpeed->SetText(fmt::format("x{}", mShownSpeed));
+        mTxtSpeed->text = fmt::format("x{}", mShownSpeed);
 }
 
 void TapMechanics::EffectTap(Vec2 point) {
