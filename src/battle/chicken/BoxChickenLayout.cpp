@@ -17,10 +17,23 @@ BoxChicken& BoxChicken::Build(Object& object) {
 }
 
 void BoxChicken::BuildBurst(Object& object) {
-    object.Add<ParticleEmitter>(ParticleSettings{.sprite = Sprites::Get("chicken_feather"), .burst = 14,
-        .area = {0.8f, 0.8f}, .lifetime = {1.2f, 2}, .speed = {2, 6}, .gravity = 3, .drag = 3.5f,
-        .size = {0.4f, 0.65f}, .rotation = {0, 360}, .spin = {-160, 160}});
-    object.AddChild("Sparkles").Add<ParticleEmitter>(ParticleSettings{.sprite = Sprites::Get("sparkle"), .burst = 12,
-        .lifetime = {0.4f, 0.8f}, .speed = {3, 6}, .drag = 3, .size = {0.3f, 0.6f},
-        .startColor = Pellbolt::Theme::GOLD, .additive = true});
+    object.Add<ParticleEmitter>(ParticleSettings{.sprite = Sprites::Get("chicken_feather"),
+                                                 .burst = 14,
+                                                 .area = {0.8f, 0.8f},
+                                                 .lifetime = {1.2f, 2},
+                                                 .speed = {2, 6},
+                                                 .gravity = 3,
+                                                 .drag = 3.5f,
+                                                 .size = {0.4f, 0.65f},
+                                                 .rotation = {0, 360},
+                                                 .spin = {-160, 160}});
+    object.AddChild("Sparkles")
+        .Add<ParticleEmitter>(ParticleSettings{.sprite = Sprites::Get("sparkle"),
+                                               .burst = 12,
+                                               .lifetime = {0.4f, 0.8f},
+                                               .speed = {3, 6},
+                                               .drag = 3,
+                                               .size = {0.3f, 0.6f},
+                                               .startColor = Pellbolt::Theme::GOLD,
+                                               .additive = true});
 }

@@ -2,6 +2,7 @@
 #include "battle/effects/ParticleMan.h"
 #include "battle/scenery/Background.h"
 #include "engine/base/Shared.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "game/state/GameData.h"
 #include "game/state/constants/Constants.h"
 #include "game/state/shop/ShopData.h"
@@ -102,8 +103,9 @@ void GameplayController::ApplyBooster(const BoosterDefinition& booster) {
     }
 }
 
+// The emitters are started directly, since one that has been stopped counts as playing until its last spark is out.
 void GameplayController::ShowEffectBoostDmg() {
-    mEffectBoostDmg->Play();
+    mEffectBoostDmg->ParticleSystem().Play();
     mBackground->TurnOffLight();
     mShadownByBoostDmg = true;
 }
@@ -116,7 +118,7 @@ void GameplayController::HideEffectBoostDmg() {
 }
 
 void GameplayController::ShowEffectBoostBonusCooldownFatality() {
-    mEffectBoostBonusCooldownFatality->Play();
+    mEffectBoostBonusCooldownFatality->ParticleSystem().Play();
     Hud().ShowEffectBoostBonusCooldownFatality();
 }
 

@@ -2,6 +2,7 @@
 #include "battle/enemies/EnemyControl.h"
 #include "battle/heroes/HeroControl.h"
 #include "battle/ports/BattleScreens.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "game/state/GameState.h"
 

@@ -4,6 +4,7 @@
 #include "battle/scenery/Background.h"
 #include "battle/scenery/ZCameraShake.h"
 #include "engine/graphics/Camera.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 

@@ -142,9 +142,6 @@ void GameplayController::SpawnBooster(Vec3 pos) {
 }
 
 void GameplayController::SpawnDrop(std::vector<ParticleMan*>& pool, Vec3 pos) {
-    ParticleMan& drop = Obtain(pool, *mTransformPool);
-    drop.SetPosition(pos);
-    drop.SetActive(true);
-    drop.Play();
+    Obtain(pool, *mTransformPool).PlayAt(pos);
     PlayRewardSound();
 }

@@ -9,6 +9,7 @@
 #include "battle/scenery/Background.h"
 #include "battle/scenery/ZCameraShake.h"
 #include "engine/graphics/Camera.h"
+#include "engine/scene/Object.h"
 #include "engine/skeleton/Skeleton.h"
 #include "game/state/constants/IDs.h"
 

@@ -3,6 +3,7 @@
 #include "battle/enemies/EnemyControl.h"
 #include "battle/heroes/HeroButton.h"
 #include "battle/heroes/HeroControl.h"
+#include "engine/scene/Object.h"
 #include "game/state/heroes/HeroData.h"
 #include "game/state/rewards/LogicAPI.h"
 

@@ -45,9 +45,7 @@ void GameplayController::RetrieveHero(const HeroButton& heroButton) {
 }
 
 void GameplayController::ShowRevive(Vec3 effectPosition) {
-    mEffectRevive->SetPosition(effectPosition);
-    mEffectRevive->SetActive(true);
-    mEffectRevive->Play();
+    mEffectRevive->PlayAt(effectPosition);
 }
 
 void GameplayController::HideRevive() {

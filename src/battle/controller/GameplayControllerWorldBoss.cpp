@@ -4,6 +4,7 @@
 #include "battle/heroes/HeroButton.h"
 #include "battle/heroes/HeroControl.h"
 #include "battle/scenery/Background.h"
+#include "engine/scene/Object.h"
 #include "game/state/GameState.h"
 
 using namespace Engine;

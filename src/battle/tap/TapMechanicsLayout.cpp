@@ -22,15 +22,27 @@ constexpr float BAR_WIDTH = 520;
 ParticleEmitter& BuildTapEffect(Object& object, int level) {
     const Color color = LEVEL_COLORS.at(level);
     const float power = 1 + 0.15f * static_cast<float>(level);
-    auto& ring = object.Add<ParticleEmitter>(ParticleSettings{.sprite = Sprites::Get("tap_ring"), .burst = 1,
-        .playOnEnable = false, .lifetime = 0.3f, .size = 130 * power,
-        .sizeOverLife = {{0, 0.25f}, {1, 1, Ease::OutCubic}}, .startColor = color,
-        .alphaOverLife = {{0.3f, 1}, {1, 0}}});
+    auto& ring = object.Add<ParticleEmitter>(ParticleSettings{.sprite = Sprites::Get("tap_ring"),
+                                                              .burst = 1,
+                                                              .playOnEnable = false,
+                                                              .lifetime = 0.3f,
+                                                              .size = 130 * power,
+                                                              .sizeOverLife = {{0, 0.25f}, {1, 1, Ease::OutCubic}},
+                                                              .startColor = color,
+                                                              .alphaOverLife = {{0.3f, 1}, {1, 0}}});
     object.AddChild("Streaks").Add<ParticleEmitter>(ParticleSettings{.sprite = Sprites::Get("tap_streak"),
-        .burst = 5 + 2 * level, .playOnEnable = false, .shape = EmitterShape::Ring, .area = {50, 50},
-        .lifetime = {0.25f, 0.4f}, .speed = {350 * power, 600 * power}, .radial = true, .drag = 6,
-        .size = {30 * power, 50 * power}, .sizeOverLife = {{0, 1}, {1, 0.3f}}, .alignToVelocity = true,
-        .startColor = {color, WHITE}});
+                                                                     .burst = 5 + 2 * level,
+                                                                     .playOnEnable = false,
+                                                                     .shape = EmitterShape::Ring,
+                                                                     .area = {50, 50},
+                                                                     .lifetime = {0.25f, 0.4f},
+                                                                     .speed = {350 * power, 600 * power},
+                                                                     .radial = true,
+                                                                     .drag = 6,
+                                                                     .size = {30 * power, 50 * power},
+                                                                     .sizeOverLife = {{0, 1}, {1, 0.3f}},
+                                                                     .alignToVelocity = true,
+                                                                     .startColor = {color, WHITE}});
     object.Add<AutoHide>(EFFECT_SECONDS, true);
     object.SetActive(false);
     return ring;
