@@ -86,9 +86,9 @@ private:
 
     Lumafen::AdProvider* BuildProvider(const std::string& asset);
     bool HasVideoReady();
-    void ShowVideo();
+    // Gives the name of the network that shows; empty when none does.
+    std::string ShowVideo();
     void ShowInterstitialExcept(std::span<const int> excludeIds);
-    void LogWatched(const std::string& source, const std::string& network);
     void OnVideoUnpaid();
     Engine::Routine IEHoldInput();
     Engine::Routine IEOnRewardCallback();

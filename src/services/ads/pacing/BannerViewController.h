@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace Pellbolt {
 
 // Keeps the space at the bottom of the HUD as tall as the active banner. Without one it keeps the height it was given.
@@ -21,7 +23,7 @@ private:
     float WantedHeight() const;
 
     float mBaseLayoutHeight = 0;
-    float mLastLayoutHeight = 0;
+    std::optional<float> mLastLayoutHeight;
     float mSetUpLayoutHeight = 0;
     Engine::Handle<Engine::Object> mCanvasRt;
 };
