@@ -31,7 +31,6 @@ protected:
             Owner().Destroy();
     }
 
-private:
     static Engine::Handle<T>& Known() { return Engine::Shared<Engine::Handle<T>>(); }
 };
 

@@ -6,7 +6,6 @@
 #include "engine/json/Json.h"
 #include "services/AdHostPort.h"
 #include "services/Config.h"
-#include "services/OneOfAKind.h"
 #include "services/ads/AdNetworkInit.h"
 #include "services/ads/pacing/FullscreenController.h"
 
@@ -20,16 +19,9 @@ constexpr std::array FACEBOOK{AdNetworkInit::AD_FB_AUDIENCE};
 
 } // namespace
 
-AdManager* AdManager::instance() {
-    return OneOfAKind::Current<AdManager>();
-}
-
-void AdManager::newInstance() {
-    OneOfAKind::Obtain<AdManager>("AdManager");
-}
-
 void AdManager::OnCreated() {
-    if (!OneOfAKind::Claim(*this))
+    PersistentService::OnCreated();
+    if (!IsTheOne())
         return;
     // Here, since its first use may not come from an SDK's thread.
     ThreadControl::Initialize();

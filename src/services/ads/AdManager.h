@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "game/state/rewards/RewardInfo.h"
+#include "services/PersistentService.h"
 
 #include <optional>
 #include <span>
@@ -15,11 +15,13 @@ class AdProvider;
 namespace Pellbolt {
 
 // The game's one door to the ad networks. Whatever it is asked, it asks its three providers in turn: high, mid, normal.
-class AdManager : public Engine::Component {
+class AdManager : public PersistentService<AdManager> {
 public:
     using BoolAction = std::function<bool(Lumafen::AdProvider&)>;
     using ProviderAction = std::function<void(Lumafen::AdProvider&)>;
     using Providers = std::span<Lumafen::AdProvider* const>;
+
+    static constexpr const char* NAME = "AdManager";
 
     // The placements.
     static constexpr const char* FROM_MILE_STONE = "mile_stone";
@@ -41,9 +43,9 @@ public:
     static constexpr const char* FROM_FINISH_BUILD = "finish_build";
 
     // Null until the services are installed.
-    static AdManager* instance();
+    static AdManager* instance() { return Known(); }
     static AdManager* getInstance() { return instance(); }
-    static void newInstance();
+    static void newInstance() { Instance(); }
 
     // Whether a video, or an interstitial in its place, can be shown now.
     bool hasRewardVideo(const std::string& placement);

@@ -6,15 +6,12 @@
 namespace Pellbolt::GameHooks {
 
 void SilenceGame() {
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->SetActive(false);
+    SoundManager::Instance().SetActive(false);
 }
 
 void RestoreSound() {
-    if (SoundManager* sound = SoundManager::Instance()) {
-        sound->SetActive(true);
-        sound->ReMusic();
-    }
+    SoundManager::Instance().SetActive(true);
+    SoundManager::Instance().ReMusic();
 }
 
 void TrackFailure(std::string_view sdkName, std::string_view error) {
