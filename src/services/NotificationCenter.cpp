@@ -41,7 +41,8 @@ void NotificationCenter::RegisterNotification() const {
     AddNotification("They Miss You!", "Comeback now to lead your hopeless heroes!", now + untilMidnight);
 
     if (const auto& mine = data->CastleGroup().TimerMax(); mine.isRunning())
-        AddNotification("Gold Reserve!", "Bucket is full of gold! Harry to collect it!", now + seconds(mine.getRemainSeconds()));
+        AddNotification("Gold Reserve!", "Bucket is full of gold! Harry to collect it!",
+                        now + seconds(mine.getRemainSeconds()));
 }
 
 } // namespace Pellbolt

@@ -22,7 +22,8 @@ void AdNetworkInit::AddUnits(int networkId, std::string videoName, const auto& n
         adProvider->addInterstital(std::move(ad)).setOfferChance(unit.offerChance);
     }
     if (const auto& unit = network.rewardVideoAd; unit.IsWanted()) {
-        auto ad = std::make_unique<AdRewardVideo>(networkId, std::move(videoName), unit.campaignId, adapter.getRewardVideo());
+        auto ad =
+            std::make_unique<AdRewardVideo>(networkId, std::move(videoName), unit.campaignId, adapter.getRewardVideo());
         adProvider->addRewardVideo(std::move(ad)).setOfferChance(unit.offerChance);
     }
 }

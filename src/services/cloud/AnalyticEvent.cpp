@@ -18,7 +18,8 @@ AnalyticEvent::AnalyticEvent(std::string eventName, const EventParameters& param
 }
 
 EventParameters AnalyticEvent::Parameters() const {
-    return paramValuesStr.empty() ? MakeParameters(paramNames, paramValuesNum) : MakeParameters(paramNames, paramValuesStr);
+    return paramValuesStr.empty() ? MakeParameters(paramNames, paramValuesNum)
+                                  : MakeParameters(paramNames, paramValuesStr);
 }
 
 void AnalyticEvent::Fields(Engine::JsonFields& field) {

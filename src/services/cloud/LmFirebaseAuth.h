@@ -25,8 +25,12 @@ public:
     Task DeleteUserAsync() { return Task::Finished(); }
     Task SigninAnonymouslyAsync() { return Task::Finished(); }
     Task SigninWithEmailAsync(bool /*fetchProfile*/, Text /*email*/, Text /*password*/) { return Task::Finished(); }
-    Task SigninWithEmailCredentialAsync(bool /*fetchProfile*/, Text /*email*/, Text /*password*/) { return Task::Finished(); }
-    Task LinkWithEmailCredentialAsync(bool /*fetchProfile*/, Text /*email*/, Text /*password*/) { return Task::Finished(); }
+    Task SigninWithEmailCredentialAsync(bool /*fetchProfile*/, Text /*email*/, Text /*password*/) {
+        return Task::Finished();
+    }
+    Task LinkWithEmailCredentialAsync(bool /*fetchProfile*/, Text /*email*/, Text /*password*/) {
+        return Task::Finished();
+    }
     Task ReauthenticateAsync(bool /*fetchProfile*/, Text /*email*/, Text /*password*/) { return Task::Finished(); }
     Task UnlinkEmailAsync(Text /*email*/, Text /*password*/) { return Task::Finished(); }
 };

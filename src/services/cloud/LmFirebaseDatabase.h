@@ -26,7 +26,9 @@ public:
 
     void GetData(const std::any& /*reference*/, const OnRead& onFinished) { Raise(onFinished, "", false); }
     void GetDataWithCoroutine(const std::any& reference, const OnRead& onFinished) { GetData(reference, onFinished); }
-    void SetData(const std::any& /*reference*/, const std::string& /*data*/, const OnWritten& onFinished) { Raise(onFinished, false); }
+    void SetData(const std::any& /*reference*/, const std::string& /*data*/, const OnWritten& onFinished) {
+        Raise(onFinished, false);
+    }
     void SetDataWithCoroutine(const std::any& reference, const std::string& data, const OnWritten& onFinished) {
         SetData(reference, data, onFinished);
     }

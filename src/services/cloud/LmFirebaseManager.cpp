@@ -7,6 +7,7 @@
 #include "toolkit/scheduler/WaitUtil.h"
 
 #include <ranges>
+#include <utility>
 
 using namespace Engine;
 using namespace Pellbolt;

@@ -36,7 +36,9 @@ public:
     static void SetUserProperty(const std::string& property, const std::string& value);
 
     // True when the event was handed to the analytics, false when it was queued or dropped.
-    static bool LogEvent(const std::string& name, std::same_as<bool> auto needLogin) { return Log(name, {}, needLogin); }
+    static bool LogEvent(const std::string& name, std::same_as<bool> auto needLogin) {
+        return Log(name, {}, needLogin);
+    }
     // With one name and a text or a number, or with a list of each.
     template <class Names, class Values>
     static bool LogEvent(const std::string& name, const Names& paramNames, const Values& values, bool needLogin) {

@@ -21,7 +21,8 @@ public:
     virtual void Initialize() = 0;
     virtual void AddTestDevice(const std::string& deviceId) = 0;
 
-    virtual std::shared_ptr<SdkBanner> NewBanner(const std::string& placement, BannerHeight height, Engine::Object& receiver) = 0;
+    virtual std::shared_ptr<SdkBanner> NewBanner(const std::string& placement, BannerHeight height,
+                                                 Engine::Object& receiver) = 0;
     virtual std::shared_ptr<SdkAd> NewInterstitial(const std::string& placement, Engine::Object& receiver) = 0;
     virtual std::shared_ptr<SdkAd> NewRewardedVideo(const std::string& placement, Engine::Object& receiver) = 0;
 };

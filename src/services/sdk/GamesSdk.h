@@ -59,13 +59,15 @@ public:
     virtual const LocalUser& User() const = 0;
     // Into the local user.
     virtual void LoadFriends(Result onDone) = 0;
-    virtual void LoadUsers(const std::vector<std::string>& ids, std::function<void(const std::vector<UserProfile>&)> onDone) = 0;
+    virtual void LoadUsers(const std::vector<std::string>& ids,
+                           std::function<void(const std::vector<UserProfile>&)> onDone) = 0;
 
     virtual void ShowLeaderboardUI() = 0;
     virtual void ShowAchievementsUI() = 0;
     virtual void ReportProgress(const std::string& achievementId, double progress, Result onDone) = 0;
     virtual void ReportScore(std::int64_t score, const std::string& leaderboardId, Result onDone) = 0;
-    virtual void LoadScores(const std::string& leaderboardId, std::function<void(const std::vector<Score>&)> onDone) = 0;
+    virtual void LoadScores(const std::string& leaderboardId,
+                            std::function<void(const std::vector<Score>&)> onDone) = 0;
     virtual void LoadLeaderboard(const Leaderboard& wanted, std::function<void(bool, const Leaderboard&)> onDone) = 0;
 };
 

@@ -28,7 +28,8 @@ public:
                                           std::function<void(const LoginResult*)> onResult) = 0;
     virtual void LogOut() = 0;
 
-    virtual void LogAppEvent(const std::string& name, std::optional<float> valueToSum, const EventParameters& parameters) = 0;
+    virtual void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                             const EventParameters& parameters) = 0;
 };
 
 } // namespace Pellbolt

@@ -87,7 +87,8 @@ void GameServices::ReportAchievementProgress(const std::string& achievementId, d
 }
 
 void GameServices::ProcessLoadedAchievements(const std::vector<Achievement>& achievements) {
-    Log::Info(achievements.empty() ? "No achievements found." : fmt::format("Got {} achievements.", achievements.size()));
+    Log::Info(achievements.empty() ? "No achievements found."
+                                   : fmt::format("Got {} achievements.", achievements.size()));
 }
 
 void GameServices::LoadFriends(OnUsers callback) {

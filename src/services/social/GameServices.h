@@ -40,12 +40,14 @@ public:
     static void LoadUsers(const std::vector<std::string>& userIds, OnUsers callback);
 
     static void ShowLeaderboardUI();
-    static void ShowLeaderboardUI(const std::string& /*leaderboardId*/, LeaderboardTimeSpan /*timeScope*/) { ShowLeaderboardUI(); }
+    static void ShowLeaderboardUI(const std::string& /*leaderboardId*/, LeaderboardTimeSpan /*timeScope*/) {
+        ShowLeaderboardUI();
+    }
     static void ReportScore(std::int64_t score, const std::string& leaderboardId, Result callback = {});
     // Loads run one at a time, in the order asked for.
     static void LoadScores(const std::string& leaderboardId, OnScores callback);
-    static void LoadScores(const std::string& leaderboardId, int fromRank, int scoreCount, Pellbolt::TimeScope timeScope,
-                           Pellbolt::UserScope userScope, OnScores callback);
+    static void LoadScores(const std::string& leaderboardId, int fromRank, int scoreCount,
+                           Pellbolt::TimeScope timeScope, Pellbolt::UserScope userScope, OnScores callback);
     static void LoadLocalUserScore(const std::string& leaderboardId, OnScore callback);
 
     bool mAutoInit = false;

@@ -85,12 +85,13 @@ void GameServices::DoNextLoadScoreRequest() {
     wanted.timeScope = request.timeScope;
     if (request.fromRank > 0 && request.scoreCount > 0)
         wanted.range = {request.fromRank, request.scoreCount};
-    GamesSdk::Instance().LoadLeaderboard(wanted, [finish, own = request.loadLocalUserScore](bool, const Leaderboard& board) {
-        if (own)
-            finish(board.localUserScore ? std::vector{*board.localUserScore} : std::vector<Score>{});
-        else
-            finish(board.scores);
-    });
+    GamesSdk::Instance().LoadLeaderboard(
+        wanted, [finish, own = request.loadLocalUserScore](bool, const Leaderboard& board) {
+            if (own)
+                finish(board.localUserScore ? std::vector{*board.localUserScore} : std::vector<Score>{});
+            else
+                finish(board.scores);
+        });
 }
 
 } // namespace Utilities::Services::GPGS

@@ -18,7 +18,8 @@ Routine IERun(std::vector<Action> steps) {
 } // namespace
 
 void Later(std::vector<Action> steps) {
-    ThreadControl::QueueOnMainThread([steps = std::move(steps)] { Utilities::CoroutineUtil::StartCoroutine(IERun(steps)); });
+    ThreadControl::QueueOnMainThread(
+        [steps = std::move(steps)] { Utilities::CoroutineUtil::StartCoroutine(IERun(steps)); });
 }
 
 } // namespace Pellbolt::StandIns

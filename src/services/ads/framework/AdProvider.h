@@ -14,7 +14,9 @@ class AdProvider {
 public:
     AdBanner& addBanner(std::unique_ptr<AdBanner> ad) { return Add(mBannerManager, std::move(ad)); }
     AdOfferWall& addOfferWall(std::unique_ptr<AdOfferWall> ad) { return Add(mOfferWallManager, std::move(ad)); }
-    AdInterstitial& addInterstital(std::unique_ptr<AdInterstitial> ad) { return Add(mInterstitalManager, std::move(ad)); }
+    AdInterstitial& addInterstital(std::unique_ptr<AdInterstitial> ad) {
+        return Add(mInterstitalManager, std::move(ad));
+    }
     AdRewardVideo& addRewardVideo(std::unique_ptr<AdRewardVideo> ad) { return Add(mRewardVideoManager, std::move(ad)); }
 
     // Each is set on every rewarded unit.
@@ -28,7 +30,9 @@ public:
     bool hasInterstitialReady() { return mInterstitalManager.isAdReady(); }
     bool hasRewardVideoReady() { return mRewardVideoManager.isAdReady(); }
     template <class T>
-    bool isAdReady() const { return false; }
+    bool isAdReady() const {
+        return false;
+    }
 
     AdBanner* getCurrentActiveBanner() const { return mBannerManager.CurrentActiveBanner; }
     // True whenever there is a banner, shown yet or not.

@@ -11,7 +11,8 @@ public:
     void Initialize() override {}
     void AddTestDevice(const std::string& /*deviceId*/) override {}
 
-    std::shared_ptr<SdkBanner> NewBanner(const std::string& /*placement*/, BannerHeight height, Engine::Object& /*receiver*/) override {
+    std::shared_ptr<SdkBanner> NewBanner(const std::string& /*placement*/, BannerHeight height,
+                                         Engine::Object& /*receiver*/) override {
         return std::make_shared<StandInAd>(AdFace::Audience, StandInAd::Kind::Banner, static_cast<float>(height));
     }
     std::shared_ptr<SdkAd> NewInterstitial(const std::string& /*placement*/, Engine::Object& /*receiver*/) override {

@@ -13,7 +13,9 @@ public:
     void OpenDefaultApp() override {}
 
     void EnableAnalyticsCollection() override {}
-    void LogEvent(const std::string& name, const EventParameters& /*parameters*/) override { OnAnalyticsEvent().Raise(name); }
+    void LogEvent(const std::string& name, const EventParameters& /*parameters*/) override {
+        OnAnalyticsEvent().Raise(name);
+    }
     void SetUserId(const std::string& /*id*/) override {}
     void SetUserProperty(const std::string& /*name*/, const std::string& /*value*/) override {}
 

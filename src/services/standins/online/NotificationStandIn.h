@@ -14,7 +14,9 @@ public:
     };
 
     void RegisterChannel(const NotificationChannel& channel) override { channels.push_back(channel); }
-    void Send(const Notification& notification, const std::string& channelId) override { pending.push_back({notification, channelId}); }
+    void Send(const Notification& notification, const std::string& channelId) override {
+        pending.push_back({notification, channelId});
+    }
     void CancelAll() override { pending.clear(); }
 
     std::vector<NotificationChannel> channels;

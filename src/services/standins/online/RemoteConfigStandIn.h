@@ -18,7 +18,9 @@ public:
     FetchInfo Info() const override { return mInfo; }
     void ActivateFetched() override {}
 
-    std::string GetString(const std::string& key) const override { return mValues.contains(key) ? fmt::to_string(GetDouble(key)) : ""; }
+    std::string GetString(const std::string& key) const override {
+        return mValues.contains(key) ? fmt::to_string(GetDouble(key)) : "";
+    }
     std::int64_t GetLong(const std::string& key) const override { return static_cast<std::int64_t>(GetDouble(key)); }
     double GetDouble(const std::string& key) const override { return mValues.contains(key) ? mValues.at(key) : 0; }
     bool GetBool(const std::string& key) const override { return GetDouble(key) != 0; }

@@ -28,7 +28,8 @@ public:
     }
     void LogOut() override {}
 
-    void LogAppEvent(const std::string& /*name*/, std::optional<float> /*valueToSum*/, const EventParameters& /*parameters*/) override {}
+    void LogAppEvent(const std::string& /*name*/, std::optional<float> /*valueToSum*/,
+                     const EventParameters& /*parameters*/) override {}
 
 private:
     bool mInitialized = false;
