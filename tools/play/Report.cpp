@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "battle/controller/GameplayController.h"
+#include "battle/enemies/EnemyControl.h"
 #include "battle/heroes/HeroControl.h"
 #include "engine/scene/Time.h"
 #include "game/state/floors/EnemiesGroup.h"
@@ -25,9 +26,9 @@ constexpr const char* FIELDS[] = {"floor",  "wave",    "cash",  "gold",    "time
 Json Heroes() {
     Json heroes = Json::array();
     for (const HeroControl* hero : GameplayController::Heroes())
-        heroes.push_back({{"id", hero->mHeroData->baseData().id},
-                          {"level", hero->mHeroData->Level()},
-                          {"rank", hero->mHeroData->Rank()},
+        heroes.push_back({{"id", hero->HeroData()->baseData().id},
+                          {"level", hero->HeroData()->Level()},
+                          {"rank", hero->HeroData()->Rank()},
                           {"hp", hero->Hp().ToFloat()},
                           {"stage", hero->STAGE()}});
     return heroes;
@@ -64,7 +65,7 @@ Json Saved(const std::string& key) {
         return {};
     if (key == "floor" || key == "wave")
         return key == "floor" ? data->EnemiesGroup().Floor() : data->EnemiesGroup().Wave();
-    return key == "gold" ? Json(data->CurrenciesGroup().Gold()) : Json(data->CurrenciesGroup().Cash().ToString());
+    return key == "gold" ? Json(data->CurrenciesGroup().Gold()) : Json(data->CurrenciesGroup().Cash().GetString());
 }
 
 } // namespace
