@@ -20,6 +20,7 @@ struct Opener {
 const Opener OPENERS[] = {
     // The battle
     {"GameplayPanel", [](MainPanel& hub) { hub.ShowGameplayPanel(); }},
+    {"MessagesPopup", [](MainPanel& hub) { hub.ShowMessagePopup(MessagesPopup::LockFeatureMessage()); }},
 
     // The end of a floor, and offers
 

@@ -16,6 +16,7 @@ class SimpleTMPButton;
 
 namespace Pellbolt {
 class HeroData;
+class TutorialsGroup;
 struct CurrencyChangedEvent;
 } // namespace Pellbolt
 
@@ -67,19 +68,20 @@ private:
         int shown = -1;
     };
 
+    static Pellbolt::TutorialsGroup& Tutorials();
+
     void OnStart() override;
     void OnEnabled() override;
     Engine::Routine IEFill();
 
     void RegisteredEvents();
     void UnregisteredEvents();
-    void OnLevelUp() { RefreshBadge(); }
+    void OnLevelUp();
     void OnCurrencyChanged(const Pellbolt::CurrencyChangedEvent& event);
     void RefreshBadge();
     void SetBadge(const Engine::Sprite* sprite, const char* text);
     void ShowOccupied(bool occupied);
     void ShowGlow(bool shown);
-    void ShowCooling();
     bool MayCast() const;
 
     Engine::Image* mImgAddHero = nullptr;
@@ -90,6 +92,7 @@ private:
     const Engine::Sprite* mImgPrestige = nullptr;
     const Engine::Sprite* mImgGrey = nullptr;
     Engine::Skeleton* mHeroButtonModel = nullptr;
+    Engine::Object* mReadyRays = nullptr;
     HeroButtonGraphic* mHeroButtonGraphic = nullptr;
     Utilities::JustButton* mBtnSkill = nullptr;
     Engine::Image* mImgSkillCooldown = nullptr;
@@ -107,5 +110,5 @@ private:
     bool mMayPointAtUpgrade = false; // once for each hero placed
     bool lockForTutorial = false;
     bool mBtnSkillInteractable = true;
-    bool isIdleCoolDown = false;
+    bool isIdleCoolDown = false; // the medal is lit
 };

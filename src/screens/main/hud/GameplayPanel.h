@@ -108,6 +108,12 @@ public:
     void TutUpgradeHandleAnimationStateEvent(const std::string& event);
 
 private:
+    // A tutorial message: the skin of its board, and its words.
+    struct Lesson {
+        const char* skin;
+        const char* text;
+    };
+
     void BuildHeader();
     void BuildProgress();
     void BuildShortcuts();
@@ -137,20 +143,21 @@ private:
     Engine::Routine CountTimeReward();
     Engine::Routine CountWheel(int wait);
 
-    void ShowBossBanner(std::string_view skin);
+    void ShowBossBanner(std::string_view skin, const char* text);
     void AnimBoss_Complete();
     void ShowBossTime(bool shown);
+    void ShowWorldBossBar(int bar);
     void ShowBtnCallBoss();
 
     void PointAt(Engine::Object& target, bool force);
     void PointAtField(Engine::Vec2 hand, bool force);
-    void ShowTutorialMessage(std::string_view skin);
+    void ShowTutorialMessage(Lesson lesson);
     void ReleaseTutorialMessage();
     void BtnTutorialTap314_Pressed();
     void TutHandleAnimationStateEvent(const std::string& event);
     void AnimTutorial_Complete();
     Engine::Routine IEShowTutorial(Engine::Handle<Engine::Object> target, bool force, bool flipHand);
-    Engine::Routine IEShowTutorialMessage(std::string_view skin);
+    Engine::Routine IEShowTutorialMessage(Lesson lesson);
 
     // The header.
     CurrencyView* mCashView = nullptr;
@@ -201,9 +208,12 @@ private:
     Engine::Image* mImgBlackForVictory = nullptr;
     Engine::Object* mImgLoading = nullptr;
     Engine::Skeleton* mModelTxtBoss = nullptr;
+    Engine::Label* mTxtBoss = nullptr;
+    Engine::Object* mBtnChicken = nullptr;
     Engine::Button* mBtnTutorialTap314 = nullptr;
     Utilities::HoledLayerMask* mInputMasker = nullptr;
     Engine::Skeleton* mModelTxtTutorial = nullptr;
+    Engine::Label* mTxtTutorial = nullptr;
 
     std::vector<HeroData*> mHeroDatas;
     Engine::RoutineHandle spinCoroutine;

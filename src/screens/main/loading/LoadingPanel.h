@@ -1,0 +1,28 @@
+#pragma once
+
+#include "screens/main/hub/PellboltBasePanel.h"
+
+namespace Engine {
+class Image;
+class Label;
+} // namespace Engine
+
+namespace Pellbolt::UI {
+
+// The splash picture, with the version and a bar that fills while the main scene loads.
+class LoadingPanel : public PellboltBasePanel {
+public:
+    static LoadingPanel& Build(Engine::Object& object);
+
+    void LoadHomeScene();
+    // The bar never shrinks.
+    void ShowProgress(float progress);
+
+private:
+    void OnStart() override;
+
+    Engine::Image* mImgProcess = nullptr;
+    Engine::Label* mTxtVersion = nullptr;
+};
+
+} // namespace Pellbolt::UI
