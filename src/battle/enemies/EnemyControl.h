@@ -115,6 +115,9 @@ public:
 private:
     using Names = std::vector<std::string>;
 
+    // How far to the right an enemy comes from and leaves to.
+    static constexpr float OFFSTAGE_DISTANCE = 7;
+
     // Where on a body something appears, and how widely it scatters.
     struct Spot {
         Engine::Vec3 position;
@@ -123,13 +126,13 @@ private:
     };
     // What differs between an enemy's own body, the pig's and the chest's.
     struct Form {
-        Names spawn{"come_in_1"};
-        Names attack{"atk_1"};
-        std::string attackEvent = "attack";
-        Engine::Vec3 hpBar;
-        Spot bloodSmall;
-        Spot bloodCrit;
-        Spot textDam;
+        Names mAinmNameSpawn{"come_in_1"};
+        Names mAinmNameAttack{"atk_1"};
+        std::string mEventNameAttack = "attack";
+        Engine::Vec3 mHpBarPos;
+        Spot mBloodSmall;
+        Spot mBloodCrit;
+        Spot mTextDamEffect;
     };
 
     void OnFixedStep() override;
@@ -148,6 +151,7 @@ private:
     void OnSpawn();
     void Arrive();
     static Engine::Routine IELandingShake();
+    void StartDialog();
     Engine::Routine IEDialog();
     void EndDialog();
     void DimScene();

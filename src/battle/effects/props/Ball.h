@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// Marks an object as a ball.
+class Ball : public Engine::Component {};
