@@ -13,8 +13,8 @@
 #include "game/state/constants/SoundIDs.h"
 #include "game/state/events/GameEvents.h"
 #include "game/state/wallet/CurrencyView.h"
+#include "screens/common/HudTab.h"
 #include "screens/main/hub/MainPanel.h"
-#include "screens/main/hud/parts/HudTab.h"
 #include "services/ads/pacing/BannerViewController.h"
 #include "toolkit/widgets/JustButton.h"
 

@@ -4,10 +4,12 @@
 #include "engine/assets/Sprites.h"
 #include "game/state/constants/IDs.h"
 #include "screens/common/Balances.h"
+#include "screens/common/CastleBadge.h"
+#include "screens/common/HudTab.h"
 #include "screens/main/hud/GameplayPanel.h"
 #include "screens/main/hud/parts/BoosterView.h"
-#include "screens/main/hud/parts/HudTab.h"
 #include "services/ads/pacing/BannerViewController.h"
+#include "theme/Columns.h"
 #include "theme/Theme.h"
 #include "theme/parts/PopIn.h"
 
@@ -20,7 +22,6 @@ using namespace Theme;
 namespace {
 
 constexpr int SLOT_COUNT = 5;
-constexpr float TABS_HEIGHT = 108;
 
 // A button at the side of the battlefield. Its figure plays "idle_1", or "active_1" when something waits behind it.
 struct Shortcut {
@@ -49,13 +50,6 @@ Object& AddHangingGrid(Object& parent, const Spot& spot, int columns, float spac
     Object& grid = AddGrid(parent, spot, columns, spacing);
     grid.Get<GridLayout>()->alignment = Anchor::TOP;
     return grid;
-}
-
-// One of several equal columns that fill their parent, less a margin at each side.
-constexpr Spot Column(int index, int count, float margin) {
-    const float left = static_cast<float>(index) / static_cast<float>(count);
-    const float right = static_cast<float>(index + 1) / static_cast<float>(count);
-    return {{left, 0}, {right, 1}, {}, {-2 * margin, 0}};
 }
 
 } // namespace
@@ -144,7 +138,7 @@ void GameplayPanel::BuildFooter() {
     bannerSpace.pivot = Anchor::BOTTOM;
     mBannerViewController = &bannerSpace.Add<BannerViewController>();
 
-    constexpr float SLOTS_Y = TABS_HEIGHT + 8 + HeroButton::SIZE.y / 2;
+    constexpr float SLOTS_Y = HudTab::ROW_HEIGHT + 8 + HeroButton::SIZE.y / 2;
     mGroupHeroButtons =
         &AddGroup(bannerSpace, "mGroupHeroButtons", Across(Anchor::TOP, SLOTS_Y, HeroButton::SIZE.y, 4));
     AddPicture(*mGroupHeroButtons, "strip", Fill(-8, 56, -8, -24)).catchesPointer = true;
@@ -155,16 +149,16 @@ void GameplayPanel::BuildFooter() {
         mHeroButtons.push_back(&place.Spawn(fmt::format("HeroButton{}", index), &HeroButton::Build));
     }
 
-    Object& tabs = AddGroup(bannerSpace, "Tabs", Across(Anchor::TOP, TABS_HEIGHT / 2 - 4, TABS_HEIGHT - 12, 4));
-    AddPicture(tabs, "hud_sill", Fill(-8, -10, -8, -4)).catchesPointer = true;
-    mBtnHero = &HudTab::Add(tabs, {"mBtnHero", "HEROES", "icon_team", 3}, Column(0, 3, 4));
-    mBtnCastle = &HudTab::Add(tabs, {"mBtnCastle", "CASTLE", "icon_castle", 6}, Column(1, 3, 4));
-    mBtnShop = &HudTab::Add(tabs, {"mBtnShop", "SHOP", "icon_shop", 11}, Column(2, 3, 4));
+    Object& tabs = HudTab::AddRow(bannerSpace, Anchor::TOP);
+    mBtnHero = &HudTab::Add(tabs, HudTab::HEROES);
+    mBtnCastle = &HudTab::Add(tabs, HudTab::CASTLE);
+    mBtnShop = &HudTab::Add(tabs, HudTab::SHOP);
 
-    constexpr Spot CORNER = At(Anchor::TOP_RIGHT, -18, -12, 0, 0);
-    mBtnCastleNoti = &AddFigure(mBtnCastle->Owner(), "notice", CORNER, 0.75f);
+    mBtnCastleNoti = &AddCastleBadge(*mBtnCastle);
     // The holder hides the badge while the shop is locked.
-    mObjNotifiShop = &AddFigure(AddGroup(mBtnShop->Owner(), "Badge"), "notice", CORNER, 0.75f, "notif_1").Owner();
+    mObjNotifiShop =
+        &AddFigure(AddGroup(mBtnShop->Owner(), "Badge"), "notice", HudTab::BADGE_SPOT, HudTab::BADGE_SCALE, "notif_1")
+             .Owner();
 }
 
 } // namespace Pellbolt::UI

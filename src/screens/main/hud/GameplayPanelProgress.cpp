@@ -8,8 +8,8 @@
 #include "game/state/GameData.h"
 #include "game/state/floors/EnemiesGroup.h"
 #include "game/state/player/TutorialsGroup.h"
+#include "screens/common/HudTab.h"
 #include "screens/main/hud/GameplayPanel.h"
-#include "screens/main/hud/parts/HudTab.h"
 
 using namespace Engine;
 

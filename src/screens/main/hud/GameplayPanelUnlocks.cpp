@@ -3,9 +3,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/state/GameState.h"
+#include "screens/common/CastleBadge.h"
+#include "screens/common/HudTab.h"
 #include "screens/main/hub/MainPanel.h"
 #include "screens/main/hud/GameplayPanel.h"
-#include "screens/main/hud/parts/HudTab.h"
 
 using namespace Engine;
 
@@ -24,15 +25,6 @@ GameData& Game() {
 
 bool IsDailyRewardDue() {
     return ::GameplayController::Floor() >= FLOOR_OF_DAILY_REWARD && !Game().DailyRewardGroup().ClaimedDaily();
-}
-
-bool CanBeBuilt(const FloorData* floor) {
-    return floor->IsUnlocked() && !floor->IsActive();
-}
-
-bool CanBeUpgraded(const FloorData* floor) {
-    return floor->IsActive() && !floor->IsUpgrading() && !floor->IsMaxLevel() &&
-           Game().CurrenciesGroup().CanPayCash(Lumafen::BigNumberAlpha(static_cast<float>(floor->Cost())));
 }
 
 // Without starting over if it plays already.
@@ -57,10 +49,7 @@ void GameplayPanel::CheckTab() {
 void GameplayPanel::CheckCastle() {
     CastleGroup& castle = Game().CastleGroup();
     const bool open = mBtnCastle->IsOpen();
-    const std::vector<FloorData*> floors = castle.ListFloor();
-    const bool buildable = std::ranges::any_of(floors, CanBeBuilt);
-    mBtnCastleNoti->SetActive(open && (buildable || std::ranges::any_of(floors, CanBeUpgraded)));
-    KeepPlaying(*mBtnCastleNoti, buildable ? "notif_1" : "notif_2");
+    RefreshCastleBadge(*mBtnCastleNoti, *mBtnCastle);
 
     const bool mining = open && castle.GetMineFloor() && castle.GetMineFloor()->IsActive();
     mBtnTimeReward->SetActive(mining);

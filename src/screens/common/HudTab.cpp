@@ -1,6 +1,7 @@
-#include "screens/main/hud/parts/HudTab.h"
+#include "screens/common/HudTab.h"
 
 #include "engine/assets/Sprites.h"
+#include "theme/Columns.h"
 #include "theme/Theme.h"
 
 using namespace Engine;
@@ -11,14 +12,21 @@ using namespace Theme;
 
 namespace {
 
+constexpr int COLUMNS = 3;
 constexpr float TEXT_X = 40;
 constexpr float TITLE_Y = 5;
 constexpr float TITLE_Y_OVER_HINT = 17;
 
 } // namespace
 
-HudTab& HudTab::Add(Object& parent, const Look& look, const Spot& spot) {
-    Utilities::JustButton& button = AddPictureButton(parent, look.name, "button_purple", spot);
+Object& HudTab::AddRow(Object& parent, Vec2 edge) {
+    Object& row = AddGroup(parent, "Tabs", Across(edge, ROW_HEIGHT / 2 - 4, ROW_HEIGHT - 12, 4));
+    AddPicture(row, "hud_sill", Fill(-8, -10, -8, -4)).catchesPointer = true;
+    return row;
+}
+
+HudTab& HudTab::Add(Object& row, const Look& look) {
+    Utilities::JustButton& button = AddPictureButton(row, look.name, look.face, Column(look.column, COLUMNS, 4));
     button.mGreySprite = Sprites::Get("hud_tab_locked");
     Object& face = button.Owner();
     auto& tab = face.Add<HudTab>();
