@@ -46,6 +46,9 @@ public:
     static constexpr int ANIM_LEAVE_STAGE = 6;
     static constexpr int ANIM_TUTORIAL_STAGE = 7;
 
+    // The pace at which an animation seems normal while the hero slows the others down.
+    static constexpr float SLOW_MOTION_CATCH_UP = 10;
+
     // What all heroes have, around that figure. A hero's template then gives it an attack and a special move.
     static HeroControl& Build(Engine::Object& object, std::string_view figure);
     void Arm(HeroAttack& attack, HeroSkill& skill);
@@ -137,10 +140,12 @@ public:
     void ShowChoiceOff();
     void TurnOffLight();
     void TurnOnLight();
+    // Where the camera looks to show the hero and what is in front of it.
+    Engine::Vec3 CloseUpPoint() const;
     // Slows the whole battle down, except for this hero's special move or call for help.
     void SlowOthersStart();
     void SlowOthersEnd();
-    void IgnoreTimeScaleStart();
+    void IgnoreTimeScaleStart() { TimeScale(SLOW_MOTION_CATCH_UP); }
     void IgnoreTimeScaleEnd() { TimeScale(1); }
     void TimeScale(float scale);
 
@@ -187,7 +192,7 @@ private:
     void StepFight();
     void SeekTarget();
     void DelayAttack();
-    void ShowBoostEffects(bool speed, bool damage);
+    ::HeroButton* OwnButton() const;
 
     void ApplyAttribute(const Lumafen::AttributeParse& attribute);
     void ShowDamage(const BigNumberAlpha& damage, bool isCrit);
@@ -236,8 +241,6 @@ private:
     float mRegenPer5sDuration = REGEN_SECONDS;
     bool mSlowingOthers = false;
     bool mTutorialDue = false; // once the special move is over
-    bool mShowingSpeedBoost = false;
-    bool mShowingDmgBoost = false;
 
     // The stats.
     BigNumberAlpha mHp;
