@@ -1,0 +1,162 @@
+#include "battle/GameplayConfig.h"
+#include "battle/controller/GameplayController.h"
+#include "battle/heroes/HeroButton.h"
+#include "engine/ui/Image.h"
+#include "screens/ScreensTest.h"
+#include "screens/main/hud/GameplayPanel.h"
+#include "toolkit/widgets/JustButton.h"
+
+using namespace Engine;
+using namespace Pellbolt;
+
+namespace {
+
+class HudTest : public ScreensTest {
+protected:
+    static HeroButton& Slot(int index) { return *Hud().HeroButtons().at(index); }
+    static bool IsOpen(std::string_view tab) { return Shown(tab)->Get<Utilities::JustButton>()->Enabled(); }
+    static std::string BadgeOf(int slot) { return Shown("mBtnUpgrade", Slot(slot).Owner())->Get<Image>()->sprite->name; }
+
+    static std::vector<HeroData*> Strangers() {
+        std::vector<HeroData*> heroes = Game().HeroesGroup().GetHeroesData();
+        std::erase_if(heroes, [](const HeroData* hero) { return hero->Unlocked(); });
+        return heroes;
+    }
+};
+
+TEST_F(HudTest, UnlocksItsButtonsFloorByFloor) {
+    for (const int floor : {1, 2, 3, 5, 6, 10, 11, 15, 16, 25, 26}) {
+        SCOPED_TRACE(floor);
+        MoveToFloor(floor);
+        Hud().UpdateInfoFloor(floor, 2, 3);
+        EXPECT_EQ(Shown("mBtnSlot") && Shown("mBtnSlotMachine"), floor >= 2);
+        EXPECT_EQ(IsOpen("mBtnHero"), floor >= 3);
+        EXPECT_EQ(IsOpen("mBtnCastle"), floor >= 6);
+        EXPECT_EQ(IsOpen("mBtnShop"), floor >= 11);
+        EXPECT_EQ(Shown("mBtnWorldBoss") != nullptr, floor >= 16);
+        EXPECT_EQ(Says("FIGHT NOW!"), floor >= 26);
+    }
+    Game().EnemiesGroup().WinWorldBoss();
+    Hud().CheckTab();
+    EXPECT_FALSE(Shown("mBtnWorldBoss"));
+}
+
+TEST_F(HudTest, CountsWavesAndTheWorldBossesBars) {
+    for (const auto& [floor, wave, text] : {std::tuple{10, 3, "WAVE 3/4"}, {10, 5, "ELITE BOSS"}, {7, 5, "WAVE 5/5"}}) {
+        Hud().UpdateInfoFloor(floor, wave, 5);
+        EXPECT_TRUE(Says(text)) << text;
+    }
+    GameplayController::Instance()->inWorldBoss = true;
+    for (const auto& [health, text] : {std::pair{1.0f, "1/5"}, {0.79f, "2/5"}, {0.8f, "1/5"}, {0.05f, "5/5"}}) {
+        Hud().UpdateHpWave(health);
+        EXPECT_TRUE(Says(text)) << health;
+    }
+}
+
+TEST_F(HudTest, TheMineAndTheWheelCountDownOnceUsed) {
+    MoveToFloor(6);
+    Game().CastleGroup().GetMineFloor()->OnActive();
+    Hud().UpdateInfoFloor(6, 1, 3);
+    Run(1.5);
+    EXPECT_TRUE(Says("CLAIM NOW!") && Says("FREE SPIN!"));
+
+    int choice = 0;
+    RewardInfo reward;
+    Game().WheelData().SpinFree(choice, reward);
+    Hud().ShowCountWheel(0);
+    Game().CastleGroup().ClaimMine();
+    Run(0.5);
+    EXPECT_TRUE(Says(":", *Shown("mBtnSlot")) && Says(":", *Shown("mBtnTimeReward")));
+}
+
+TEST_F(HudTest, AWithdrawnHostageIsTheOneWhoLeaves) {
+    HeroData& hostage = *Strangers().at(0);
+    HeroData& newcomer = *Strangers().at(1);
+    hostage.SetPreUnlockOn();
+    Step(4);
+    newcomer.Unlock();
+    Step(4);
+    ASSERT_EQ(Slot(1).HeroData(), &hostage);
+    ASSERT_EQ(Slot(2).HeroData(), &newcomer);
+
+    hostage.SetPreUnlockOff();
+    EXPECT_FALSE(hostage.IsEquiped() || Slot(2).IsActive());
+    EXPECT_EQ(Slot(1).HeroData(), &newcomer);
+    EXPECT_EQ(newcomer.EquipedIndex(), 1);
+    Run(2);
+    EXPECT_EQ(GameplayController::Heroes().size(), 2);
+}
+
+TEST_F(HudTest, TheBadgeFollowsTheCashAndTheLevel) {
+    EXPECT_EQ(BadgeOf(0), "button_grey");
+    GiveCash(1e9f);
+    EXPECT_EQ(BadgeOf(0), "button_green");
+    while (!Slot(0).HeroData()->IsMaxLevel())
+        ASSERT_TRUE(Slot(0).HeroData()->LevelUp());
+    EXPECT_EQ(BadgeOf(0), "button_gold");
+    EXPECT_TRUE(Says("Evolve"));
+}
+
+TEST_F(HudTest, ASlotCastsOnlyAMoveThatIsReady) {
+    int casts = 0;
+    Slot(0).AddListener([&casts] { ++casts; });
+    Slot(0).UpdateCooldownSkillTime(74.5f, 100);
+    EXPECT_TRUE(Says("1:15"));
+    Slot(0).BtnSkill_Pressed();
+    Slot(0).UpdateCooldownSkillTime(0, 100);
+    GameplayController::Instance()->TurnOffHeroButtons();
+    Slot(0).BtnSkill_Pressed();
+    EXPECT_EQ(casts, 0);
+
+    GameplayController::Instance()->TurnOnHeroButtons();
+    Slot(0).BtnSkill_Pressed();
+    EXPECT_EQ(casts, 1);
+}
+
+TEST_F(HudTest, ABoosterShowsUntilItRunsOut) {
+    ASSERT_TRUE(Game().ShopGroup().ClaimBooster(1, 90));
+    Step();
+    ASSERT_TRUE(Hud().GetBoosterView(1));
+    EXPECT_TRUE(Says("1:30", Hud().GetBoosterView(1)->Owner()));
+    Pass(95);
+    EXPECT_FALSE(Hud().GetBoosterView(1));
+}
+
+class HudTutorialTest : public HudTest {
+protected:
+    void Arrange() override {}
+
+    bool AwaitLesson() {
+        return RunUntil([] { return GameplayConfig::isPlayingTutorial(); });
+    }
+};
+
+TEST_F(HudTutorialTest, TeachesTheSpecialMoveAndThenTheUpgrade) {
+    ASSERT_TRUE(AwaitLesson());
+    Run(3);
+    EXPECT_TRUE(Says("special move"));
+    Click("mBtnSetting");
+    EXPECT_TRUE(Hub().IsHudOnTop());
+
+    Click("mBtnSkill");
+    EXPECT_TRUE(Game().TutorialsGroup().IsInUpgrade());
+    Run(1);
+    EXPECT_FALSE(Says("special move"));
+
+    GiveCash(1e6f);
+    Step(5);
+    EXPECT_TRUE(GameplayConfig::isPlayingTutorial() && Says("stronger"));
+    Hud().HideTutorial();
+    GiveCash(1);
+    EXPECT_FALSE(GameplayConfig::isPlayingTutorial());
+}
+
+TEST_F(HudTutorialTest, AKnockOutLeavesTheLessonAlone) {
+    ASSERT_TRUE(AwaitLesson());
+    Slot(0).ShowKnockOut();
+    Step(2);
+    Slot(0).ShowAlive();
+    EXPECT_TRUE(GameplayConfig::isPlayingTutorial());
+}
+
+} // namespace
