@@ -43,9 +43,9 @@ void HeroButton::UpdateCooldownSkillTime(float current, float max) {
         mImgSkillCooldown->fillAmount = current / max;
 
     const bool lit = ready && AreMovesTaught(Tutorials());
+    mReadyRays->SetActive(lit && !mImgKnockOut->IsActive());
     if (std::exchange(isIdleCoolDown, lit) == lit)
         return;
-    mReadyRays->SetActive(lit);
     if (!lit) {
         mHeroButtonModel->Play("cooldown");
     } else if (wasReady) {
@@ -65,6 +65,7 @@ void HeroButton::ShowKnockOut() {
     if (!mHeroData)
         return;
     mImgKnockOut->SetActive(true);
+    mReadyRays->SetActive(false);
     if (MayPointAtRevive(Tutorials()))
         mGameplayPanel->ShowTutorial(mBtnSkill->Owner(), false, false);
 }

@@ -13,7 +13,8 @@ namespace {
 
 class HubTest : public ScreensTest {
 protected:
-    static std::shared_ptr<Message> Ask(std::string content, Action yes = [] {}) {
+    static std::shared_ptr<Message> Ask(
+        std::string content, Action yes = [] {}) {
         auto message = std::make_shared<Message>(Message{.content = std::move(content), .yesAction = std::move(yes)});
         Hub().ShowMessagePopup(message);
         return message;

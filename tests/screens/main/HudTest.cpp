@@ -15,7 +15,9 @@ class HudTest : public ScreensTest {
 protected:
     static HeroButton& Slot(int index) { return *Hud().HeroButtons().at(index); }
     static bool IsOpen(std::string_view tab) { return Shown(tab)->Get<Utilities::JustButton>()->Enabled(); }
-    static std::string BadgeOf(int slot) { return Shown("mBtnUpgrade", Slot(slot).Owner())->Get<Image>()->sprite->name; }
+    static std::string BadgeOf(int slot) {
+        return Shown("mBtnUpgrade", Slot(slot).Owner())->Get<Image>()->sprite->name;
+    }
 
     static std::vector<HeroData*> Strangers() {
         std::vector<HeroData*> heroes = Game().HeroesGroup().GetHeroesData();
@@ -120,6 +122,34 @@ TEST_F(HudTest, ABoosterShowsUntilItRunsOut) {
     EXPECT_TRUE(Says("1:30", Hud().GetBoosterView(1)->Owner()));
     Pass(95);
     EXPECT_FALSE(Hud().GetBoosterView(1));
+}
+
+TEST_F(HudTest, TheWorldBossTakesTheControlsAwayAndGivesThemBack) {
+    GameplayController& battle = *GameplayController::Instance();
+    const HeroData* leader = Slot(0).HeroData();
+    MoveToFloor(26);
+    battle.PlayWorldBoss();
+    ASSERT_TRUE(RunUntil([&] { return battle.inWorldBoss; }));
+    for (const char* name : {"mBtnSetting", "mBtnSlot", "mBtnSlotMachine", "mBtnWorldBoss", "mBtnSkill", "mImgLoading"})
+        EXPECT_FALSE(Shown(name)) << name;
+    EXPECT_FALSE(IsOpen("mBtnShop"));
+
+    battle.PlayNormal();
+    ASSERT_TRUE(RunUntil([&] { return !battle.inWorldBoss; }));
+    Step(5);
+    for (const char* name : {"mBtnSetting", "mBtnSlot", "mBtnSlotMachine", "mBtnWorldBoss", "mBtnSkill"})
+        EXPECT_TRUE(Shown(name)) << name;
+    EXPECT_TRUE(IsOpen("mBtnShop"));
+    EXPECT_EQ(Slot(0).HeroData(), leader);
+    EXPECT_EQ(GameplayController::Heroes().size(), 1);
+}
+
+TEST_F(HudTest, TheWorldBossButtonWaitsForAVictoryToEnd) {
+    ASSERT_TRUE(RunUntil([] { return GameplayController::Instance()->PlayingNextLevel(); }));
+    MoveToFloor(26);
+    Hud().CheckTab();
+    Click("mBtnWorldBoss");
+    EXPECT_TRUE(Hub().IsHudOnTop());
 }
 
 class HudTutorialTest : public HudTest {

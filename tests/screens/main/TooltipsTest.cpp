@@ -42,8 +42,8 @@ TEST_F(TooltipsTest, AToastLastsASecondFromTheLatestOrUntilAPressBesideIt) {
 TEST_F(TooltipsTest, OptionsAndTradesAnswerOnceAndClose) {
     std::string answers;
     Layer().LockOptionsGrid(true);
-    Layer().ShowOptions(Target(), {{.value = 5, .content = "Five"}, {.value = -1, .onSelect = [&] { answers += "pick "; }}},
-                        400);
+    Layer().ShowOptions(Target(),
+                        {{.value = 5, .content = "Five"}, {.value = -1, .onSelect = [&] { answers += "pick "; }}}, 400);
     Run(0.5);
     Tap(ASIDE);
     EXPECT_TRUE(Says("x5"));

@@ -43,7 +43,7 @@ void GameplayPanel::BuildOverlays() {
     mInputMasker = &Owner().Spawn(
         "mInputMasker",
         [](Object & mask) -> auto& { return Utilities::HoledLayerMask::Build(mask, Skeletons::Get("tutorial_hand")); });
-    mInputMasker->SetColor(SHADE.WithAlpha(0.5f));
+    mInputMasker->SetColor(SHADE.WithAlpha(0.35f));
     mTapMechanics->SetHand(*mInputMasker->mHand);
 
     mModelTxtTutorial = &AddFigure(Owner(), "tutorial_message", At(Anchor::TOP, 0, -400, 0, 0));

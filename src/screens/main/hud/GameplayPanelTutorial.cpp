@@ -87,7 +87,12 @@ void GameplayPanel::ShowTutorialTapTapTap() {
 
 void GameplayPanel::BtnTutorialTap314_Pressed() {
     mBtnTutorialTap314->Graphic()->catchesPointer = false;
-    CallLater(HINT_FADES_SECONDS, [this] { mInputMasker->Active(false); });
+    CallLater(HINT_FADES_SECONDS, [this] {
+        // Another lesson may have taken the mask meanwhile.
+        const bool teachingTaps = GameData::Instance()->TutorialsGroup().TutIndex() < TutorialsGroup::FATALITY;
+        if (teachingTaps || !GameplayConfig::isPlayingTutorial())
+            mInputMasker->Active(false);
+    });
 }
 
 void GameplayPanel::ShowTutorialUpgrade(Object& btnUpgrade) {

@@ -1,6 +1,7 @@
 #include "screens/main/loading/LoadingPanel.h"
 
 #include "engine/device/Device.h"
+#include "engine/scene/Time.h"
 #include "theme/Theme.h"
 #include "toolkit/scenes/SceneLoader.h"
 
@@ -25,12 +26,14 @@ void LoadingPanel::OnStart() {
 }
 
 void LoadingPanel::LoadHomeScene() {
-    const auto onProgress = Guarded(this, [this](float progress) { ShowProgress(progress); });
+    const auto onProgress = Guarded(this, [this](float progress) { mProgress = std::max(mProgress, progress); });
     Utilities::SceneLoader::LoadScene("Main", LoadMode::Single, true, onProgress, {});
 }
 
-void LoadingPanel::ShowProgress(float progress) {
-    mImgProcess->fillAmount = std::max(mImgProcess->fillAmount, progress);
+// The loader reports in leaps, and the bar glides after it.
+void LoadingPanel::OnUpdate() {
+    constexpr float SECONDS_TO_FILL = 0.4f;
+    mImgProcess->fillAmount = std::min(mImgProcess->fillAmount + Time::RealDelta() / SECONDS_TO_FILL, mProgress);
 }
 
 } // namespace Pellbolt::UI

@@ -15,14 +15,14 @@ public:
     static LoadingPanel& Build(Engine::Object& object);
 
     void LoadHomeScene();
-    // The bar never shrinks.
-    void ShowProgress(float progress);
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
 
     Engine::Image* mImgProcess = nullptr;
     Engine::Label* mTxtVersion = nullptr;
+    float mProgress = 0; // the highest so far
 };
 
 } // namespace Pellbolt::UI

@@ -25,7 +25,7 @@ BoosterView& BoosterView::Build(Object& object) {
     auto& view = object.Add<BoosterView>();
     AddPicture(object, "hud_socket", At(0, 8, 80, 80));
     view.mImgIcon = &AddIcon(object, {}, At(0, 8, 68, 68));
-    view.mTxtCountTime = &AddLabel(object, "", At(0, -34, 80, 28), CAPTION.Sized(22));
+    view.mTxtCountTime = &AddLabel(object, "", At(0, -34, 72, 28), CAPTION.Sized(22));
     return view;
 }
 
