@@ -35,7 +35,8 @@ Vec3 WaveOffset(int wavesSinceBoss) {
 void GameplayController::SwitchPostiopmEnemySpawns(const WaveDefinition& waveDefinition) {
     const std::vector<int>& ids = waveDefinition.arrIdEnemy;
     const auto closeCombat = static_cast<int>(std::ranges::count_if(ids, FightsClose));
-    const Vec3 boss = mPosBossSpawns->Position();
+    // Unlike the rows, the boss's spot has its full depth already.
+    const Vec3 boss = mPosBossSpawns->Position() - Vec3{0, 0, WAVE_DEPTH};
     const std::array columns{mPosEnemySpawns[0]->Position().x, mPosEnemySpawns[2]->Position().x, boss.x};
 
     auto slot = mPosEnemyRandomSpawns.begin();

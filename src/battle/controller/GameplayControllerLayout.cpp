@@ -23,14 +23,14 @@ namespace {
 using Points = std::array<Vec2, GameplayController::SLOT_COUNT>;
 
 // For the narrowest screen. Five lanes, and neighbours stand in different columns.
-constexpr float FRONT = 1.15f;
-constexpr float BACK = 2.6f;
-constexpr std::array LANES{-0.35f, -1.15f, -1.95f, -2.75f, -3.55f};
+constexpr float FRONT = 1.1f;
+constexpr float BACK = 2.55f;
+constexpr std::array LANES{-0.2f, -1.1f, -2.0f, -2.9f, -3.8f};
 constexpr Points HERO_SLOTS{
     {{-FRONT, LANES[2]}, {-BACK, LANES[1]}, {-BACK, LANES[3]}, {-FRONT, LANES[0]}, {-FRONT, LANES[4]}}};
 constexpr Points ENEMY_ROWS{
     {{FRONT, LANES[3]}, {FRONT, LANES[1]}, {BACK, LANES[2]}, {BACK, LANES[4]}, {BACK, LANES[0]}}};
-constexpr Vec3 BOSS_SPOT{1.9f, LANES[2], 550};
+constexpr Vec3 BOSS_SPOT{1.9f, LANES[2], 580};
 // Where the coins of a floor's reward start.
 constexpr Vec3 VICTORY_SPOT{0, 0.5f, 0};
 

@@ -1,5 +1,6 @@
 #include "battle/support/BattleTest.h"
 
+#include "battle/heroes/HeroTemplates.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 
@@ -50,6 +51,14 @@ void BattleTest::StartBattle(const std::vector<int>& team, int floor, int wave) 
         hero.Equip(slot);
     }
     LoadBattleScene();
+}
+
+void BattleTest::ReinstallWithGear(int attribute, int value) {
+    std::vector<std::string> gears;
+    for (int hero = 1; hero <= HERO_COUNT; ++hero)
+        gears.push_back(fmt::format(R"({{"id": {0}01, "heroId": {0}, "Attributes": [{{"id": {1}, "value": {2}}}]}})",
+                                    hero, attribute, value));
+    ReinstallWith("Data/Gear", fmt::format("[{}]", fmt::join(gears, ",")));
 }
 
 void BattleTest::LoadBattleScene() {

@@ -25,6 +25,8 @@ protected:
     void StartEmptyBattle(int floor = 1, int wave = 1) { StartBattle({}, floor, wave); }
     // The boss's wave on every fifth floor.
     static int LastWaveOf(int floor);
+    // Starts over as a fresh install in which each hero's only gear has this one attribute.
+    void ReinstallWithGear(int attribute, int value);
     // Builds the scene and a new HUD on the save as it stands.
     void LoadBattleScene();
 
