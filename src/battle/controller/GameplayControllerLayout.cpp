@@ -23,14 +23,16 @@ namespace {
 using Points = std::array<Vec2, GameplayController::SLOT_COUNT>;
 
 // For the narrowest screen. Five lanes, and neighbours stand in different columns.
-constexpr float FRONT = 1.1f;
-constexpr float BACK = 2.55f;
+constexpr float FRONT = 1.15f;
+constexpr float BACK = 2.6f;
 constexpr std::array LANES{-0.2f, -1.1f, -2.0f, -2.9f, -3.8f};
 constexpr Points HERO_SLOTS{
     {{-FRONT, LANES[2]}, {-BACK, LANES[1]}, {-BACK, LANES[3]}, {-FRONT, LANES[0]}, {-FRONT, LANES[4]}}};
 constexpr Points ENEMY_ROWS{
     {{FRONT, LANES[3]}, {FRONT, LANES[1]}, {BACK, LANES[2]}, {BACK, LANES[4]}, {BACK, LANES[0]}}};
 constexpr Vec3 BOSS_SPOT{1.9f, LANES[2], 580};
+// Five a side only fit with some air between them. A boss has its half to itself, and keeps its size.
+constexpr float RANK_AND_FILE_SCALE = 0.86f;
 // Where the coins of a floor's reward start.
 constexpr Vec3 VICTORY_SPOT{0, 0.5f, 0};
 
@@ -61,7 +63,10 @@ auto* AddWaiting(Object& parent, std::string name, F build) {
 std::vector<EnemyControlsPool> AddEnemyPools(Object& parent, std::string_view name, int type, int count) {
     std::vector<EnemyControlsPool> pools(count);
     for (int id = 1; id <= count; ++id) {
-        const auto build = [type, id](Object& object) -> EnemyControl& { return BuildEnemy(object, type, id); };
+        const auto build = [type, id](Object& object) -> EnemyControl& {
+            object.SetScale(type == IDs::ENEMY ? RANK_AND_FILE_SCALE : 1);
+            return BuildEnemy(object, type, id);
+        };
         pools[id - 1].list.push_back(AddWaiting(parent, fmt::format("{}{}", name, id), build));
     }
     return pools;
@@ -114,7 +119,10 @@ void GameplayController::BuildStage(Object& object) {
 void GameplayController::BuildCast() {
     Object& pool = *mTransformPool;
     for (int id = 1; id <= HERO_COUNT; ++id) {
-        const auto build = [id](Object& object) -> HeroControl& { return BuildHero(object, id); };
+        const auto build = [id](Object& object) -> HeroControl& {
+            object.SetScale(RANK_AND_FILE_SCALE);
+            return BuildHero(object, id);
+        };
         mHeroControlsPool.push_back(AddWaiting(pool, fmt::format("Hero{}", id), build));
     }
     mEnemyControlsPool = AddEnemyPools(pool, "Enemy", IDs::ENEMY, ENEMY_TYPES);
