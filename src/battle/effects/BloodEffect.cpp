@@ -34,7 +34,7 @@ BloodEffect& BloodEffect::BuildSmall(Object& object) {
 }
 
 BloodEffect& BloodEffect::BuildCritical(Object& object) {
-    return BuildSplat(object, "foe_star", 10, Pellbolt::Theme::GOLD);
+    return BuildSplat(object, "spell_star", 10, Pellbolt::Theme::GOLD);
 }
 
 void BloodEffect::OnEnabled() {

@@ -17,7 +17,7 @@ EnemyHead& EnemyHead::Build(Object& object) {
     head.mModel->onEvent.Add(&head, &EnemyHead::HandleAnimationStateEvent);
     Object& stars = object.AddChild("Stars");
     stars.offset.y = 1.5f;
-    stars.Add<ParticleEmitter>(ParticleSettings{.sprite = Sprites::Get("foe_star"),
+    stars.Add<ParticleEmitter>(ParticleSettings{.sprite = Sprites::Get("spell_star"),
                                                 .rate = 20,
                                                 .loop = true,
                                                 .playOnEnable = false,

@@ -1,5 +1,6 @@
 #include "battle/enemies/EnemyTemplates.h"
 
+#include "battle/effects/AutoHide.h"
 #include "battle/effects/ParticleMan.h"
 #include "battle/enemies/EnemyLooks.h"
 #include "battle/enemies/attacks/EnemyBullet.h"
@@ -11,6 +12,9 @@
 #include "battle/enemies/attacks/EnemyRangeAttack.h"
 #include "battle/enemies/attacks/EnemySkill.h"
 #include "battle/enemies/attacks/WorldBossAttack.h"
+#include "battle/heroes/looks/HeroEffects.h"
+#include "engine/assets/Sprites.h"
+#include "engine/graphics/WorldSprite.h"
 #include "engine/scene/Object.h"
 #include "engine/skeleton/Skeleton.h"
 #include "game/state/constants/IDs.h"
@@ -22,12 +26,12 @@ using namespace EnemyLooks;
 
 namespace {
 
-constexpr Element DIRT{"foe_rock", Color::Rgb(0xb98a5e), Color::Rgb(0xe9d6b0)};
-constexpr Element SPORES{"foe_drop", Color::Rgb(0xff8f8f), Color::Rgb(0xf3c9ff)};
-constexpr Element SLIME{"foe_drop", Color::Rgb(0x9be05a), Color::Rgb(0xc9f0a8)};
-constexpr Element STARS{"foe_star", Color::Rgb(0xffd84a), Color::Rgb(0xfff3d0)};
-constexpr Element ICE{"foe_rock", Color::Rgb(0x9fe2ff), Color::Rgb(0xf0fbff)};
-constexpr Element EMBERS{"foe_drop", Color::Rgb(0xffc531), Color::Rgb(0xff7a33)};
+constexpr Element DIRT{"shot_rock", 0xffd9a0, 0xe9d6b0};
+constexpr Element SPORES{"foe_drop", 0xff8f8f, 0xf3c9ff};
+constexpr Element SLIME{"foe_drop", 0x9be05a, 0xc9f0a8};
+constexpr Element STARS{"spell_star", 0xffd84a, 0xfff3d0};
+constexpr Element ICE{"spell_flake", 0x9fe2ff, 0xf0fbff};
+constexpr Element EMBERS{"foe_drop", 0xffc531, 0xff7a33};
 
 // The kinds of attack, each with what tells one enemy's from another's.
 struct Blow {
@@ -65,7 +69,7 @@ struct Row {
 constexpr std::array ENEMIES{
     Row{1.85f, "atk_sword", "die_small", Swing{"steel"}},                               // goblin
     Row{2.0f, "atk_blunt", "die_big", Thump{SPORES}},                                   // shroom
-    Row{1.9f, "atk_throw", "die_small", Shot{"foe_pebble", 10, 165, STARS}},            // slinger
+    Row{1.9f, "atk_throw", "die_small", Shot{"shot_rock", 10, 165, STARS}},             // slinger
     Row{1.95f, "atk_sword", "die_bones", Swing{"steel"}},                               // bonehead
     Row{2.0f, "atk_claw", "die_big", Thump{SLIME}},                                     // ghoul
     Row{2.1f, "atk_magic", "die_small", Spell{"soul"}},                                 // wraith
@@ -87,7 +91,7 @@ constexpr std::array BOSSES{
     Row{3.3f, "atk_sword", "die_boss", Blow{"gold"}},                                // jackal
     Row{3.3f, "atk_magic", "die_boss", Spell{"sand"}},                               // genie
     Row{3.1f, "atk_blunt", "die_boss", Quake{ICE}},                                  // walrus
-    Row{3.2f, "atk_bow", "die_boss", Shot{"foe_icicle", 12, 180, ICE, "snow"}},      // frost owl
+    Row{3.2f, "atk_bow", "die_boss", Shot{"shot_icicle", 12, 180, ICE, "snow"}},     // frost owl
     Row{3.2f, "atk_blunt", "die_boss", Quake{EMBERS}},                               // minotaur
     Row{3.2f, "atk_cannon", "die_boss", Shot{"foe_meteor", 9, 180, EMBERS, "fire"}}, // drake
 };
@@ -96,6 +100,21 @@ constexpr std::array WORLD_BOSSES{Row{4.5f, "atk_claw", "die_boss", Devour{}}};
 // The swipes are drawn for a body of this height.
 constexpr float SWIPE_HEIGHT = 2;
 
+EnemyBullet& BuildBullet(Object& object, const Shot& shot) {
+    auto& bullet = object.Add<EnemyBullet>();
+    bullet.mSpeed = shot.speed;
+    HeroEffects::AddLayers(object, Trail(shot.element));
+    bullet.mFX_Arrow = &object.Add<ParticleMan>();
+
+    // It flies turned half round, which would put its light underneath.
+    Object& body = object.AddChild("Body");
+    body.offset = HeroEffects::IN_FRONT;
+    body.scale = {1, -1};
+    body.Add<WorldSprite>(Sprites::Get(shot.bullet));
+    object.SetActive(false);
+    return bullet;
+}
+
 // Gives an enemy the attack of its row.
 struct Armourer {
     EnemyControl& enemy;
@@ -103,12 +122,16 @@ struct Armourer {
     float height;
 
     Skeleton* AddFigure(const char* figure, const char* skin, const char* animation) const {
-        return &part.Spawn(figure, [=](Object& o) -> Skeleton& { return BuildFigure(o, figure, skin, animation); });
+        return &part.Spawn(figure, [=](Object& object) -> Skeleton& {
+            auto& effect = object.Add<Skeleton>(figure);
+            effect.SetSkin(skin);
+            object.Add<AutoHide>(effect.Play(animation).Duration());
+            object.SetActive(false);
+            return effect;
+        });
     }
 
-    ParticleMan* AddParticles(decltype(&BuildHit) build, Element element) const {
-        return &part.Spawn("Particles", [=](Object& o) -> ParticleMan& { return build(o, element); });
-    }
+    ParticleMan* AddParticles(const Look& look) const { return &HeroEffects::SpawnBurst(part, "Particles", look); }
 
     Skeleton* AddSwipe(const char* skin, const char* animation) const {
         Skeleton* swipe = AddFigure("foe_swipe", skin, animation);
@@ -131,13 +154,13 @@ struct Armourer {
 
     EnemyAttack& operator()(const Thump& thump) const {
         auto& attack = part.Add<EnemyCloseAttackGun>();
-        attack.mFXsPool = {AddParticles(&BuildHit, thump.element)};
+        attack.mFXsPool = {AddParticles(Hit(thump.element))};
         return attack;
     }
 
     EnemyAttack& operator()(const Quake& quake) const {
         auto& attack = part.Add<EnemyParticleAttack>();
-        attack.mEffect = AddParticles(&BuildQuake, quake.element);
+        attack.mEffect = AddParticles(Tremor(quake.element));
         attack.mEffect->Owner().offset = {-height / 2, 0.15f, -1};
         return attack;
     }
@@ -152,10 +175,9 @@ struct Armourer {
         auto& attack = part.Add<EnemyRangeAttack>();
         attack.mBulletSpawnPosition = &part.AddChild("Muzzle");
         attack.mBulletSpawnPosition->rotation = shot.heading;
-        attack.mEnemyBulletsPool = {&part.Spawn("Bullet", [shot](Object& o) -> EnemyBullet& {
-            return BuildBullet(o, shot.bullet, shot.speed, shot.element.cloud);
-        })};
-        attack.mFXsPool = {AddParticles(&BuildHit, shot.element)};
+        attack.mEnemyBulletsPool = {
+            &part.Spawn("Bullet", [shot](Object& o) -> EnemyBullet& { return BuildBullet(o, shot); })};
+        attack.mFXsPool = {AddParticles(Hit(shot.element))};
         if (shot.splash)
             attack.mModelsPool = {AddFigure("foe_splash", shot.splash, "burst")};
         return attack;
@@ -165,7 +187,7 @@ struct Armourer {
         auto& skill = part.Add<EnemySkill>();
         skill.mSoundName = "world_boss_skill";
         skill.boneName = "reach";
-        ParticleMan& oinks = part.Spawn("Oinks", &BuildOinks);
+        ParticleMan& oinks = *AddParticles(Oinks());
         oinks.Owner().offset = {-1, height * 0.45f, -1};
         enemy.ArmWorldBoss(skill, oinks);
         return part.Add<WorldBossAttack>();

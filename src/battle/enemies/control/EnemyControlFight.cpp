@@ -103,5 +103,5 @@ void EnemyControl::HandleAnimationStateEvent(const std::string& event) {
     else if (event == mEventNameSkill && mSkill)
         mSkill->Skill();
     else if (event == mEventNameBossTurnPigAttack && mBossTurnPigEffect)
-        mBossTurnPigEffect->Play();
+        mBossTurnPigEffect->PlayAt(mBossTurnPigEffect->Position());
 }

@@ -4,6 +4,7 @@
 #include "battle/enemies/EnemyControl.h"
 #include "battle/enemies/EnemyLooks.h"
 #include "battle/heroes/HpBar.h"
+#include "battle/heroes/looks/HeroEffects.h"
 #include "engine/assets/Sprites.h"
 #include "engine/graphics/WorldSprite.h"
 #include "engine/scene/Object.h"
@@ -53,7 +54,7 @@ EnemyControl& EnemyControl::Build(Object& object, float height, bool isBoss, std
     enemy.mBloodSmallsPool = {&object.Spawn("Splat", &BloodEffect::BuildSmall)};
     enemy.mBloodCritsPool = {&object.Spawn("CriticalSplat", &BloodEffect::BuildCritical)};
     enemy.mTextDamEffectsPool = {&object.Spawn("Damage", &TextDamEffect::Build)};
-    enemy.mCashEffectsPool = {&object.Spawn("Cash", &EnemyLooks::BuildCashSpill)};
+    enemy.mCashEffectsPool = {&HeroEffects::SpawnBurst(object, "Cash", EnemyLooks::CashSpill())};
     if (isBoss)
         enemy.BuildDialog(height);
     object.SetActive(false);
