@@ -136,7 +136,7 @@ private:
     };
 
     void OnFixedStep() override;
-    void OnDisabled() override { ChangeStage(IsGone() ? mStage : ANIM_LEAVE_STAGE); }
+    void OnDisabled() override;
     void BuildDialog(float height);
 
     bool IsWorldBoss() const;

@@ -135,7 +135,7 @@ struct Armourer {
 
     Skeleton* AddSwipe(const char* skin, const char* animation) const {
         Skeleton* swipe = AddFigure("foe_swipe", skin, animation);
-        swipe->Owner().offset.z = -1;
+        swipe->Owner().offset = {-0.45f, 0, -1};
         swipe->Owner().scale = Vec2{-1, 1} * (height / SWIPE_HEIGHT);
         return swipe;
     }

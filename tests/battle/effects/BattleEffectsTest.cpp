@@ -136,6 +136,23 @@ TEST_F(BattleEffectsTest, AHelmetBouncesToRestAndAPieceFliesBackwards) {
     EXPECT_EQ(head.Position(), rest);
 }
 
+TEST_F(BattleEffectsTest, ABeatenFigureBlinksUnderItsDriftingCash) {
+    Object& body = Scene().AddChild("Body");
+    auto& figure = body.Add<Skeleton>("goblin");
+    body.Add<AnimPlay>(figure, std::vector<std::string>{"die_1", "die_2"});
+    body.Add<EnemyDeadEffect>(figure);
+    Object& text = Scene().AddChild("Cash");
+    auto& cash = text.Add<TextCashWin>(text.Add<Label>());
+    EXPECT_THAT(figure.AnimationName(), testing::StartsWith("die_"));
+    for (const float alpha : {0.0f, 0.85f, 0.0f, 0.85f, 0.0f}) {
+        Step(3);
+        EXPECT_EQ(figure.color.a, alpha);
+        Step(3);
+    }
+    EXPECT_NEAR(cash.Position().y, 0.75, 0.04);
+    EXPECT_NEAR(LabelOf(cash).color.a, 0.5, 0.03);
+}
+
 TEST_F(BattleEffectsTest, ABystanderWalksInAndOut) {
     Object& object = Scene().AddChild("Npc");
     object.offset.x = -1;

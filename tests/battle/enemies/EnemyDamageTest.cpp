@@ -22,7 +22,7 @@ TEST_F(EnemyDamageTest, EveryFactorCountsOnceForEveryKindOfHit) {
                           {IDs::ENEMY, true, true, 30},
                           {IDs::BOSS_ELITE, false, false, 30},
                           {IDs::BOSS_ELITE, true, true, 90}}) {
-        EnemyControl& enemy = Bring(c.type, 1);
+        EnemyControl& enemy = Bring(c.type, 2);
         if (c.isPig)
             enemy.TurnPig({}, Big(1), 0.5f);
         EXPECT_FALSE(enemy.BeHit(Big(10), nullptr, nullptr, c.isCrit, 2, 3));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/GameplayConfig.h"
 #include "battle/enemies/EnemyTemplates.h"
 #include "battle/support/BattleTest.h"
 #include "engine/skeleton/Skeleton.h"

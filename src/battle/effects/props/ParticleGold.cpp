@@ -36,6 +36,8 @@ void ParticleGold::OnFixedStep() {
     system->settings.gravity = 0;
     system->settings.speed = 10;
     for (Particle& coin : system->Particles() | std::views::take(MOST_COINS)) {
+        // By now it may be falling faster than it can be pulled.
+        coin.velocity = {};
         const Vec2 way = target - system->WorldPositionOf(coin);
         system->MoveToWorld(coin, target - way.Normalized() * std::max(0.0f, way.Length() - PULL_PER_STEP));
     }

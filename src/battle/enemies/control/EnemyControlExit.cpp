@@ -4,6 +4,7 @@
 #include "battle/enemies/EnemyControl.h"
 #include "battle/enemies/attacks/EnemyAttack.h"
 #include "battle/heroes/HpBar.h"
+#include "engine/scene/Object.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/tween/Tweens.h"
 #include "game/content/sound/SoundManager.h"
@@ -73,6 +74,12 @@ void EnemyControl::OnLeave() {
     GameplayController::Instance()->RemoveEnemy(*this);
     if (mEnemyDefinition->type != IDs::ENEMY)
         SoundManager::Instance().PlaySFX(IDs::SOUND_CB_BOSS_OUT, true);
+}
+
+// One that is cleared off the field in mid-fight has left it too.
+void EnemyControl::OnDisabled() {
+    if (!Owner().IsActiveInHierarchy() && !IsGone())
+        ChangeStage(ANIM_LEAVE_STAGE);
 }
 
 // A pig goes as a pig.
