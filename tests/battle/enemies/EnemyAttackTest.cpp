@@ -77,7 +77,7 @@ TEST_F(EnemyAttackTest, APigBitesWithThePigsAttackAndDoesNotShoot) {
 TEST_F(EnemyAttackTest, NobodyAttacksDuringALessonAndAChestNeverDoes) {
     StartTruce();
     Bring(IDs::ENEMY, GOBLIN, true);
-    Run(6);
+    EXPECT_FALSE(RunUntil([] { return HeroOnField(KNIGHT).Owner().Find<Label>() != nullptr; }, 6));
     GameplayConfig::isPlayingTutorial() = true;
     Bring(IDs::ENEMY, GOBLIN);
     Run(6);
