@@ -2,6 +2,7 @@
 
 #include "battle/SortingOrders.h"
 #include "battle/controller/GameplayController.h"
+#include "battle/effects/AutoHide.h"
 #include "battle/effects/TextDamEffect.h"
 #include "battle/heroes/HeroButton.h"
 #include "battle/heroes/HeroTutorial.h"
@@ -54,6 +55,7 @@ void HeroControl::Init(Pellbolt::HeroData& heroData, ::HeroButton& heroButton) {
     mStage = UNPLACED_STAGE;
     mTarget = nullptr;
     Utilities::ComponentExtension::Free(mTextDamEffectsPool);
+    Utilities::ComponentExtension::Free(Owner().FindAll<AutoHide>(true));
 
     mHeroButton = &heroButton;
     heroButton.SkillAction = Guarded(this, [this] { BtnSkill_Pressed(); });

@@ -16,7 +16,7 @@ Look Charge(Rgb color, std::string_view motes, Rgb moteColor) {
 
 Look Shockwave(Rgb color) {
     return {Layer::Pop("spell_ring", color, 8, 0.7f).Flat(),
-            Layer::Pop("glow", color, 5, 0.4f).At(0, 1.1f).Glow().Faint(0.7f)};
+            Layer::Pop("glow", color, 5, 0.4f).At(0, 1.1f).Behind().Glow().Faint(0.5f)};
 }
 
 Look MuzzleFlash(Rgb color, float x, float y, float direction) {
@@ -34,9 +34,9 @@ Layer Cut(Rgb color, float size, Engine::Between degrees) {
 FlourishLook Riff() {
     return {Charge(PINK, "spell_note", PLAIN),
             Shockwave(PINK) +
-                Look{Layer::Pop("spell_ring", SKY, 7, 0.6f).At(0, 1.1f).After(0.1f),
-                     Layer::Pop("spell_ring", GOLD, 9, 0.6f).At(0, 1.1f).After(0.22f),
-                     Layer::Pop("spell_ring", PINK, 11, 0.6f).At(0, 1.1f).After(0.34f),
+                Look{Layer::Pop("spell_ring", SKY, 7, 0.6f).At(0, 1.1f).After(0.1f).Faint(0.6f),
+                     Layer::Pop("spell_ring", GOLD, 9, 0.6f).At(0, 1.1f).After(0.22f).Faint(0.45f),
+                     Layer::Pop("spell_ring", PINK, 11, 0.6f).At(0, 1.1f).After(0.34f).Faint(0.3f),
                      Layer::Spray("spell_bolt", GOLD, 9, 1.8f, 12, 0.45f).At(0, 1.1f).Streak(),
                      Layer::Spray("spell_note", PINK, 26, 0.8f, 13, 1.2f).To(SKY).At(0, 1.1f).Turn({-30, 30})}};
 }
@@ -58,7 +58,7 @@ FlourishLook Volley() {
 FlourishLook Curse() {
     return {Charge(VIOLET, "spell_star", GOLD),
             Shockwave(VIOLET),
-            {Layer::Pop("spell_bolt", PINK, 6, 0.35f).Tall(1.2f).At(0, 3.8f).Turn(90)}};
+            {Layer::Pop("spell_bolt", PINK, 6, 0.2f).Tall(0.8f).At(0, 3.8f).Turn(90).Glow()}};
 }
 
 FlourishLook Snack() {
@@ -91,7 +91,7 @@ FlourishLook Broadside() {
 FlourishLook Rally() {
     return {Charge(GOLD, "spell_star", CREAM),
             Shockwave(GOLD) +
-                Look{Layer::Pop("sunburst", GOLD, 9, 1.1f).At(0.4f, 3.8f).Spin(60).Glow(),
+                Look{Layer::Pop("sunburst", GOLD, 9, 1.1f).At(0.4f, 3.8f).Spin(60).Behind().Glow().Faint(0.6f),
                      Layer::Pop("icon_crown", PLAIN, 2, 1.1f).At(0.4f, 3.8f),
                      Layer::Spray("spell_star", GOLD, 24, 0.45f, 9, 1.2f).To(BLOOD).At(0.4f, 3.8f).Fall(7).Tumble()}};
 }
@@ -125,7 +125,7 @@ FlourishLook Plunder() {
                                                          .Tumble()
                                                          .After(0.3f)
                                                          .For(0.7f)},
-            {Layer::Pop("sunburst", GOLD, 5, 0.8f).At(0, 1.1f).Spin(80).Glow(),
+            {Layer::Pop("sunburst", GOLD, 5, 0.8f).At(0, 1.1f).Spin(80).Glow().Faint(0.45f),
              Layer::Spray("i_coin_1", PLAIN, 30, 0.55f, 13, 1.1f).At(0, 1.1f).Aim(112, 55).Fall(15).Tumble(),
              Layer::Spray("sparkle", CREAM, 14, 0.7f, 8, 0.8f).At(0, 1.1f)}};
 }
@@ -138,22 +138,23 @@ FlourishLook Bulwark() {
     return {
         Charge(TEAL, "icon_shield", PLAIN),
         Shockwave(TEAL) +
-            Look{Layer::Pop("spell_bubble", TEAL, 8, 0.8f).At(0, 1).Glow(),
+            Look{Layer::Pop("spell_bubble", TEAL, 8, 0.8f).At(0, 1).Glow().Faint(0.5f),
                  Layer::Pop("icon_shield", PLAIN, 2, 0.8f).At(1.7f, 1.3f),
                  Layer::Spray("shot_rock", PLAIN, 12, 0.35f, 8, 0.8f).Within(3, 0.4f).Aim(90, 100).Fall(16).Tumble()}};
 }
 
 FlourishLook Dawn() {
     return {Charge(CREAM, "sparkle", GOLD),
-            Shockwave(CREAM) + Look{Layer::Pop("spell_pillar", GOLD, 4.4f, 1.3f).Tall(11).At(0, 5).Behind().Glow(),
-                                    Layer::Pop("spell_wings", CREAM, 5.6f, 1.2f).At(0, 1.9f).Behind(),
-                                    Layer::Stream("spell_leaf", PLAIN, 26, 0.45f, 2.4f, 1.5f)
-                                        .To(CREAM)
-                                        .At(0, 4)
-                                        .Within(5, 3)
-                                        .Aim(-90, 50)
-                                        .Tumble()
-                                        .For(0.7f)}};
+            Shockwave(CREAM) +
+                Look{Layer::Pop("spell_pillar", GOLD, 4.4f, 1.3f).Tall(11).At(0, 5).Behind().Glow().Faint(0.5f),
+                     Layer::Pop("spell_wings", CREAM, 5.6f, 1.2f).At(0, 1.9f).Behind(),
+                     Layer::Stream("spell_leaf", PLAIN, 26, 0.45f, 2.4f, 1.5f)
+                         .To(CREAM)
+                         .At(0, 4)
+                         .Within(5, 3)
+                         .Aim(-90, 50)
+                         .Tumble()
+                         .For(0.7f)}};
 }
 
 } // namespace MoveLooks

@@ -55,19 +55,19 @@ Look Blizzard() {
 }
 
 Look IceFall() {
-    return {Layer::Pop("spell_flake", SKY, 2.4f, 0.6f).At(0, -0.6f).Spin(90).Glow(),
+    return {Layer::Pop("spell_flake", SKY, 1.7f, 0.4f).At(0, -0.6f).Spin(90).Faint(0.7f),
             Layer::Spray("shot_icicle", PLAIN, 5, 1, 12, 0.3f)
                 .At(-0.4f, 1.2f)
                 .Within(1.2f, 1)
                 .Aim(-75, 10)
                 .Fall(20)
                 .Streak(),
-            Layer::Spray("shot_icicle", PLAIN, 8, 0.45f, 6, 0.6f).At(0, -1.1f).After(0.15f).Fall(8).Streak()};
+            Layer::Spray("shot_icicle", PLAIN, 5, 0.4f, 6, 0.6f).At(0, -1.1f).After(0.15f).Fall(8).Streak()};
 }
 
 Look Chill() {
     return {
-        Layer::Body("glow", SKY, 2.4f).Glow().Faint(0.45f),
+        Layer::Body("glow", SKY, 2.4f).Glow().Faint(0.3f),
         Layer::Body("shot_ice", PLAIN, 1.5f).At(0, -0.55f).Faint(0.9f),
         Layer::Stream("spell_flake", ICE, 5, 0.3f, 0.6f, 1.2f).At(0, 0.9f).Within(1.4f, 0.8f).Aim(-90, 30).Tumble()};
 }
@@ -98,7 +98,7 @@ Look Tempo() {
 
 Look Valour() {
     return {Layer::Body("spell_rune", GOLD, 2).At(0, -0.5f).Spin(60).Flat(),
-            Layer::Pop("spell_pillar", GOLD, 1.8f, 0.8f).Tall(5).At(0, 1.8f).Glow(),
+            Layer::Pop("spell_pillar", GOLD, 1.8f, 0.8f).Tall(5).At(0, 1.8f).Behind().Glow().Faint(0.4f),
             Layer::Stream("icon_sword", PLAIN, 2.5f, 0.55f, 1.3f, 1.1f).At(0, 0.6f).Within(1.7f, 0.6f),
             Layer::Stream("spell_streak", GOLD, 10, 0.6f, 3, 0.6f).To(FIRE).Within(1.6f, 0.6f).Streak()};
 }

@@ -6,7 +6,7 @@ using namespace Palette;
 namespace MoveLooks {
 
 ProjectileLook SpiritArrow() {
-    return {{Layer::Stream("glow", LEAF, 60, 0.9f, 0.1f, 0.45f).Trail().Glow(),
+    return {{Layer::Stream("glow", LEAF, 60, 0.6f, 0.1f, 0.45f).Trail().Glow(),
              Layer::Stream("spell_leaf", LEAF, 30, 0.35f, 1, 0.6f).To(GOLD).Trail().Tumble(),
              Layer::Body("glow", LEAF, 2).Glow(), Layer::Body("shot_arrow", PLAIN, 1.5f)}};
 }
@@ -30,12 +30,12 @@ ProjectileLook PoisonBomb() {
 }
 
 ProjectileLook Sausage() {
-    return {{Layer::Stream("spell_heart", ROSE, 30, 0.35f, 0.8f, 0.6f).Trail(), Layer::Body("glow", GOLD, 1.8f).Glow(),
-             Layer::Body("shot_sausage", PLAIN, 1.1f).Spin(540)}};
+    return {{Layer::Stream("spell_heart", ROSE, 30, 0.35f, 0.8f, 0.6f).Trail(),
+             Layer::Body("glow", GOLD, 1.4f).Faint(0.6f), Layer::Body("shot_sausage", PLAIN, 1.1f).Spin(540)}};
 }
 
 ProjectileLook Blessing() {
-    return {{Layer::Stream("sparkle", GOLD, 45, 0.5f, 0.8f, 0.6f).Trail(), Layer::Body("glow", GOLD, 1.8f).Glow(),
+    return {{Layer::Stream("sparkle", GOLD, 45, 0.5f, 0.8f, 0.6f).Trail(), Layer::Body("glow", GOLD, 1.4f).Faint(0.6f),
              Layer::Body("spell_plus", PLAIN, 0.5f).Spin(300)}};
 }
 

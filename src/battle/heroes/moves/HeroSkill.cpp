@@ -2,6 +2,7 @@
 
 #include "battle/GameplayConfig.h"
 #include "battle/heroes/moves/MoveParts.h"
+#include "battle/heroes/projectiles/HeroProjectile.h"
 #include "game/content/sound/VibrationHelper.h"
 
 using namespace Engine;
@@ -35,6 +36,8 @@ void HeroSkill::SkillEnd() {
 }
 
 void HeroSkill::OffSkill() {
+    // A shot still on its way would fly on when the hero is next placed.
+    Utilities::ComponentExtension::Free(Owner().FindAll<HeroProjectile>(true));
     Return();
     ZoomOut();
     Battle().TurnOnLight();

@@ -45,5 +45,4 @@ void HeroSkill_10::Hit(EnemyControl& enemy) {
 void HeroSkill_10::OffSkill() {
     HeroSkill::OffSkill();
     Free(mFXsPool);
-    Free(mHeroBulletsPool);
 }

@@ -63,7 +63,6 @@ void HeroSkill_13::AoeBeFatality(float doses) {
 
 void HeroSkill_13::OffSkill() {
     HeroSkill::OffSkill();
-    mHeroBullet->SetActive(false);
     IEPoisionCoroutine.Stop();
     Free(mPoisionEffectsPool);
 }
