@@ -1,4 +1,6 @@
 #include "battle/heroes/HeroTest.h"
+#include "battle/heroes/HpBar.h"
+#include "engine/graphics/WorldSprite.h"
 #include "engine/scene/Time.h"
 #include "engine/skeleton/Skeleton.h"
 
@@ -110,6 +112,12 @@ TEST_F(KnightTest, KeepsHisDamageThroughALevelAndHealsAtAVictory) {
     EXPECT_NEAR(Lost(Knight()), 100 - 33.6f, 0.01f);
     Knight().SetStage(HeroControl::ANIM_IDLE_STAGE);
     EXPECT_EQ(Knight().STAGE(), HeroControl::ANIM_VICTORY_STAGE);
+}
+
+TEST_F(KnightTest, ShowsHisHealthOnTheBar) {
+    Hurt(KNIGHT, 160);
+    Run(0.1);
+    EXPECT_FLOAT_EQ(Knight().Owner().FindNamed("Fill")->Get<WorldSprite>()->size->x, HpBar::WIDTH * 0.75f);
 }
 
 TEST_F(KnightTest, GainsAttackFromABuiltCastleFloor) {

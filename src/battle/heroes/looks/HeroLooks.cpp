@@ -23,7 +23,7 @@ Look DamageBoost() {
 
 Look Revive() {
     return {Layer::Pop("spell_ring", GOLD, 3.4f, 0.6f).Flat(),
-            Layer::Pop("spell_pillar", CREAM, 2, 0.8f).Tall(6).At(0, 2.8f).Glow(),
+            Layer::Pop("spell_pillar", CREAM, 2, 0.8f).Tall(6).At(0, 2.8f).Behind().Glow().Faint(0.7f),
             Layer::Spray("shot_rock", PLAIN, 9, 0.36f, 7, 0.8f).At(0, 0.6f).Aim(90, 130).Fall(16).Tumble(),
             Layer::Stream("sparkle", CREAM, 30, 0.5f, 3, 0.7f).At(0, 0.5f).Within(1.5f, 1).For(0.5f)};
 }
