@@ -1,5 +1,6 @@
 #include "play/ScreenList.h"
 
+#include "game/state/GameState.h"
 #include "play/Game.h"
 #include "screens/main/hub/MainPanel.h"
 
@@ -23,6 +24,17 @@ const Opener OPENERS[] = {
     {"MessagesPopup", [](MainPanel& hub) { hub.ShowMessagePopup(MessagesPopup::LockFeatureMessage()); }},
 
     // The end of a floor, and offers
+    {"VictoryPopup", [](MainPanel& hub) { hub.ShowVictoryPopup(); }},
+    {"RewardsPopup", [](MainPanel& hub) { hub.ShowRewardsPopup({IDs::REWARD_TYPE_CASH_BY_MINUTES, -1, 6}, "Floor 4 Completed", false); }},
+    {"RescuePopup", [](MainPanel& hub) { hub.ShowRescuePopup({IDs::REWARD_TYPE_UNLOCK_HERO, 3, 1}); }},
+    {"MysteryPopup", [](MainPanel& hub) { hub.ShowMysteryPopup(Game::Data().EnemiesGroup().OpenChest()); }},
+    {"RewardHeroPopup", [](MainPanel& hub) { hub.ShowRewardHeroPopup({IDs::REWARD_TYPE_UNLOCK_HERO, 2, 1}, true, false); }},
+    {"SecondChancePanel", [](MainPanel& hub) { hub.ShowSecondChancePanel(*Game::Data().HeroesGroup().GetHeroData(2)); }},
+    {"WorldBossPopup", [](MainPanel& hub) { hub.ShowWorldBossPopup(); }},
+    {"VictoryWorldBossPopup", [](MainPanel& hub) { hub.ShowVictoryWorldBossPopup(); }},
+    {"LoseWorldBossPopup", [](MainPanel& hub) { hub.ShowLoseWorldBossPopup(); }},
+    {"ChoiceHeroPopup", [](MainPanel& hub) { hub.ShowChoiceHeroPopup(*Game::Data().HeroesGroup().GetHeroData(4)); }},
+    {"UpgradeHero", [](MainPanel& hub) { hub.ShowHeroPanel(2); }},
 
     // Gifts and luck
 

@@ -1,12 +1,23 @@
 #include "battle/SortingOrders.h"
 #include "engine/base/TypeName.h"
 #include "engine/ui/Canvas.h"
+#include "screens/main/battle_popups/ChoiceHeroPopup.h"
+#include "screens/main/battle_popups/LoseWorldBossPopup.h"
+#include "screens/main/battle_popups/SecondChancePanel.h"
+#include "screens/main/battle_popups/VictoryWorldBossPopup.h"
+#include "screens/main/battle_popups/WorldBossPopup.h"
 #include "screens/main/effects/UIFXManager.h"
+#include "screens/main/floor_end/MysteryPopup.h"
+#include "screens/main/floor_end/RescuePopup.h"
+#include "screens/main/floor_end/RewardHeroPopup.h"
+#include "screens/main/floor_end/RewardsPopup.h"
+#include "screens/main/floor_end/VictoryPopup.h"
 #include "screens/main/hub/MainPanel.h"
 #include "screens/main/hub/UICamera.h"
 #include "screens/main/hud/GameplayPanel.h"
 #include "screens/main/loading/MainMenuPanel.h"
 #include "screens/main/loading/WaitingSign.h"
+#include "screens/meta/upgrade/UpgradeHero.h"
 #include "theme/Theme.h"
 
 using namespace Engine;
@@ -48,6 +59,17 @@ MainPanel& MainPanel::Build(Object& object) {
     AddScreen(object, hub.mMessagePopup);
 
     // Floor ends and the battle
+    AddScreen(object, hub.mVictoryPopup);
+    AddScreen(object, hub.mRewardsPopup);
+    AddScreen(object, hub.mRescuePopup);
+    AddScreen(object, hub.mMysteryPopup);
+    AddScreen(object, hub.mRewardHeroPopup);
+    AddScreen(object, hub.mSecondChancePanel);
+    AddScreen(object, hub.mWorldBossPopup);
+    AddScreen(object, hub.mVictoryWorldBossPopup);
+    AddScreen(object, hub.mLoseWorldBossPopup);
+    AddScreen(object, hub.mChoiceHeroPopup);
+    AddScreen(object, hub.mUpgradePanel);
 
     // Heroes
 

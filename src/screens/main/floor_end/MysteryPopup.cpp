@@ -1,0 +1,147 @@
+#include "screens/main/floor_end/MysteryPopup.h"
+
+#include "battle/controller/GameplayController.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/content/registry/AssetsCollection.h"
+#include "game/state/GameState.h"
+#include "screens/common/Celebration.h"
+#include "screens/common/HeroCard.h"
+#include "screens/common/VideoOffer.h"
+#include "screens/main/hub/MainPanel.h"
+#include "services/ads/AdManager.h"
+#include "toolkit/text/StringExtension.h"
+#include "toolkit/widgets/JustButton.h"
+
+using namespace Engine;
+
+namespace Pellbolt::UI {
+namespace {
+
+constexpr float CHEST_CASH_BONUS = 1.5f;
+constexpr int GOLD_FLIGHT = 1500;
+constexpr float AMOUNT_Y = -103;
+constexpr float DESCRIPTION_Y = -129.5f;
+
+Lumafen::BigNumberAlpha CashOf(const RewardInfo& reward) {
+    return LogicAPI::GetCashWinFloor() * static_cast<float>(reward.Value()) * CHEST_CASH_BONUS;
+}
+
+std::string KindOf(const RewardInfo& reward) {
+    switch (reward.Type()) {
+    case IDs::REWARD_TYPE_CASH_BY_FLOOR:
+        return "coin";
+    case IDs::REWARD_TYPE_CURRENCY:
+        return "gem";
+    case IDs::REWARD_TYPE_BOOSTERS:
+        return "booster";
+    case IDs::REWARD_TYPE_UNLOCK_HERO:
+        return "hero";
+    default:
+        return std::to_string(reward.Type());
+    }
+}
+
+// Answers what was really granted.
+RewardInfo Grant(const RewardInfo& reward, Vec3 flightStart) {
+    GameplayController& battle = *GameplayController::Instance();
+    if (reward.Type() == IDs::REWARD_TYPE_CASH_BY_FLOOR) {
+        GameData::Instance()->CurrenciesGroup().Add(IDs::CURRENCY_CASH, CashOf(reward));
+        GameplayController::cPos() = flightStart;
+        GameplayController::valueCpos() = CashOf(reward).ToInt();
+        battle.DelaySpawnCashNew();
+        return reward;
+    }
+    const RewardInfo granted = LogicAPI::ClaimReward(reward);
+    if (granted.Type() == IDs::REWARD_TYPE_CURRENCY) {
+        GameplayController::gPos() = flightStart;
+        GameplayController::valueGpos() = GOLD_FLIGHT;
+        battle.DelaySpawnGoldNew();
+    }
+    return granted;
+}
+
+} // namespace
+
+void MysteryPopup::OnStart() {
+    btnClaimX->onClick.Add(this, &MysteryPopup::BtnClaimX_Pressed);
+    btnNoThank->onClick.Add(this, &MysteryPopup::BtnNoThank_Pressed);
+}
+
+void MysteryPopup::Init(const RewardInfo& reward) {
+    ShowOpened(false);
+    modelChest->Play("openStart").onComplete.Add(this, [this] {
+        ShowOpened(true);
+        Bubble(iconReward->Owner());
+        Bubble(mCard->Owner());
+    });
+
+    rewardInfo = reward;
+    iconReward->sprite = reward.GetRewardIcon();
+    iconReward->SetActive(!reward.IsHero());
+    iconInfoGroup->SetActive(!reward.IsHero());
+    nHero->SetActive(reward.IsHero());
+    if (reward.IsHero())
+        DrawHero();
+    else
+        ShowAmount(reward);
+    sType = KindOf(reward);
+    TrackVideoShown(AdManager::FROM_MYSTERY_CHEST, sType);
+}
+
+void MysteryPopup::ShowOpened(bool opened) {
+    nTitle->SetActive(!opened);
+    modelChest->SetActive(!opened);
+    body->SetActive(opened);
+}
+
+void MysteryPopup::ShowAmount(const RewardInfo& reward) {
+    const bool isCash = reward.Type() == IDs::REWARD_TYPE_CASH_BY_FLOOR;
+    const bool isMoney = isCash || reward.Type() == IDs::REWARD_TYPE_CURRENCY;
+    iconInfo->SetActive(isMoney);
+    iconInfoGroup->offset.y = isMoney ? AMOUNT_Y : DESCRIPTION_Y;
+    if (isMoney) {
+        iconInfo->sprite = AssetsCollection::instance().GetCurrencyIcon(isCash ? IDs::CURRENCY_CASH : reward.Id());
+        txtInfo->text = isCash ? "x" + CashOf(reward).GetKKKString() : reward.GetValueDescription();
+    } else {
+        txtInfo->text = Utilities::StringExtension::ToUpper(reward.GetDescription());
+    }
+}
+
+// Drawn now rather than at the grant, so that the player gets the hero they were shown.
+void MysteryPopup::DrawHero() {
+    const GameData& game = *GameData::Instance();
+    const HeroData& hero = *game.HeroesGroup().GetRandomHeroUnlocked(game.EnemiesGroup().RandomRarity());
+    rewardInfo->SetId(hero.getId());
+    txtName->text = hero.GetName();
+    txtRarity->text = "RARITY: " + hero.baseData().GetRarity();
+    mCard->Show(hero, true);
+}
+
+void MysteryPopup::BtnClaimX_Pressed() {
+    OfferTrackedVideo(
+        *btnClaimX, AdManager::FROM_MYSTERY_CHEST, [this] { Claim(); }, sType);
+}
+
+void MysteryPopup::Claim() {
+    if (!rewardInfo)
+        return;
+    const RewardInfo granted = Grant(*std::exchange(rewardInfo, {}), WithZ(iconReward->Position().XY()));
+    if (!Close())
+        return;
+    if (granted.IsHero())
+        MainPanel::instance()->ShowRewardHeroPopup(granted, false, true);
+    else
+        MainPanel::instance()->ShowVictoryPopup();
+}
+
+bool MysteryPopup::Back() {
+    if (!Close())
+        return false;
+    rewardInfo.reset();
+    MainPanel::instance()->ShowVictoryPopup();
+    return true;
+}
+
+} // namespace Pellbolt::UI
