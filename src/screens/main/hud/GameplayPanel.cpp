@@ -5,7 +5,6 @@
 #include "battle/heroes/HeroButton.h"
 #include "battle/tap/TapMechanics.h"
 #include "core/hub/LmGame.h"
-#include "engine/base/TypeName.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
 #include "game/content/sound/SoundManager.h"
@@ -14,6 +13,7 @@
 #include "game/state/events/GameEvents.h"
 #include "game/state/wallet/CurrencyView.h"
 #include "screens/common/HudTab.h"
+#include "screens/main/battle_popups/SecondChancePanel.h"
 #include "screens/main/hub/MainPanel.h"
 #include "services/ads/pacing/BannerViewController.h"
 #include "toolkit/widgets/JustButton.h"
@@ -123,7 +123,7 @@ void GameplayPanel::OnAppPause(bool paused) {
 // Heroes whose time ran out while the player was away need no second chance.
 Routine GameplayPanel::IECheckSecondChance() {
     co_await NextFrame();
-    if (TypeName(typeid(*Hub().TopPanel())) != "SecondChancePanel")
+    if (Hub().TopPanel() != Hub().SecondChancePanel())
         co_return;
     GameplayController().ForwardHeroes();
     if (!GameplayController().IsHeroDieEnough())
