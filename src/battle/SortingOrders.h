@@ -14,5 +14,7 @@ inline constexpr int HUB = 10;
 inline constexpr int REWARDS = 20;
 // The heroes among which a popup lets the player choose.
 inline constexpr int CHOSEN_HERO = 999;
+// The system overlay, which covers everything.
+inline constexpr int SYSTEM = 1000;
 
 } // namespace SortingOrders

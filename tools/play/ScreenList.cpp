@@ -3,6 +3,8 @@
 #include "game/state/GameState.h"
 #include "play/Game.h"
 #include "screens/main/hub/MainPanel.h"
+#include "screens/meta/settings/RatePopup.h"
+#include "screens/meta/settings/SettingPanel.h"
 
 using namespace Pellbolt;
 using namespace Pellbolt::UI;
@@ -39,6 +41,12 @@ const Opener OPENERS[] = {
     // Gifts and luck
 
     // Castle, shop and settings
+    {"SettingPanel", [](MainPanel& hub) { hub.ShowSettingPanel(); }},
+    {"GiftCodePanel", [](MainPanel& hub) { hub.ShowSettingPanel(); hub.SettingPanel()->OnBtnGiftCode_Pressed(); }},
+    {"CloudPanel", [](MainPanel& hub) { hub.ShowSettingPanel(); hub.SettingPanel()->OnBtnCloudData_Pressed(); }},
+    {"RatePopup", [](MainPanel& hub) { hub.PushPanelToTop(hub.Owner().Find<RatePopup>(true)); }},
+    {"DebugPanel", [](MainPanel& hub) { hub.ShowDebugPanel(); }},
+    {"TestEffectPanel", [](MainPanel& hub) { hub.ShowTestEffectPanel(); }},
 
     // The team
 };

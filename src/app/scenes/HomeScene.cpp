@@ -4,6 +4,7 @@
 #include "battle/controller/GameplayController.h"
 #include "game/state/GameInitializer.h"
 #include "screens/main/hub/MainPanel.h"
+#include "screens/meta/system/SystemPanel.h"
 #include "services/ads/pacing/FullscreenController.h"
 
 using namespace Engine;
@@ -15,6 +16,7 @@ void HomeScene::Build(Object& scene) {
     if (!GameplayController::Instance())
         scene.Spawn("GameplayController", &GameplayController::Build);
     scene.Spawn("MainPanel", &UI::MainPanel::Build);
+    scene.Spawn("SystemPanel", &UI::SystemPanel::Build);
     scene.AddChild("FullscreenController").Add<FullscreenController>();
 }
 

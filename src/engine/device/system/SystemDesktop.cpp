@@ -26,8 +26,9 @@ void SystemDesktop::SetClipboard(const std::string& text) {
 
 bool SystemDesktop::OpenUrl(const std::string& url) {
     // The opener would take anything else for a file or an option.
-    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
-        Log::Warning("not a web or mail link: " + url);
+    constexpr std::array SCHEMES{"https://", "http://", "mailto:", "market://"};
+    if (std::ranges::none_of(SCHEMES, [&url](const char* scheme) { return url.starts_with(scheme); })) {
+        Log::Warning("not a web, mail or store link: " + url);
         return false;
     }
     std::string opener = "xdg-open";

@@ -6,6 +6,7 @@
 #include "screens/main/battle_popups/SecondChancePanel.h"
 #include "screens/main/battle_popups/VictoryWorldBossPopup.h"
 #include "screens/main/battle_popups/WorldBossPopup.h"
+#include "screens/main/developer/DebugPanel.h"
 #include "screens/main/effects/UIFXManager.h"
 #include "screens/main/floor_end/MysteryPopup.h"
 #include "screens/main/floor_end/RescuePopup.h"
@@ -17,6 +18,9 @@
 #include "screens/main/hud/GameplayPanel.h"
 #include "screens/main/loading/MainMenuPanel.h"
 #include "screens/main/loading/WaitingSign.h"
+#include "screens/meta/settings/RatePopup.h"
+#include "screens/meta/settings/SettingPanel.h"
+#include "screens/meta/system/TestEffectPanel.h"
 #include "screens/meta/upgrade/UpgradeHero.h"
 #include "theme/Theme.h"
 
@@ -76,6 +80,10 @@ MainPanel& MainPanel::Build(Object& object) {
     // Luck and rewards
 
     // Castle, shop and settings
+    AddScreen(object, hub.mSettingPanel);
+    AddScreen(object, hub.mRatePopup);
+    AddScreen(object, hub.mDebugPanel);
+    AddScreen(object, hub.mTestEffectPanel);
 
     hub.mUIWidgets = &object.Spawn("UITooltips", &UI::UITooltips::Build);
     hub.mAdsLoading = &AddWaitingSign(object, "mAdsLoading", SHADE);
