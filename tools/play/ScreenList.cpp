@@ -1,10 +1,12 @@
 #include "play/ScreenList.h"
 
 #include "game/state/GameState.h"
+#include "game/state/shop/ShopData.h"
 #include "play/Game.h"
 #include "screens/main/hub/MainPanel.h"
 #include "screens/meta/settings/RatePopup.h"
 #include "screens/meta/settings/SettingPanel.h"
+#include "screens/meta/tabbed_shop/ShopPanel.h"
 
 using namespace Pellbolt;
 using namespace Pellbolt::UI;
@@ -47,6 +49,15 @@ const Opener OPENERS[] = {
     {"RatePopup", [](MainPanel& hub) { hub.PushPanelToTop(hub.Owner().Find<RatePopup>(true)); }},
     {"DebugPanel", [](MainPanel& hub) { hub.ShowDebugPanel(); }},
     {"TestEffectPanel", [](MainPanel& hub) { hub.ShowTestEffectPanel(); }},
+    {"Castle", [](MainPanel& hub) { hub.ShowCastlePanel(); }},
+    {"Shop", [](MainPanel& hub) { hub.ShowShopPanel(); }},
+    {"ShopPanel", [](MainPanel& hub) {
+        hub.PushPanelToTop(hub.ShopPanel());
+        hub.ShopPanel()->Init(Game::Data().ShopGroup());
+    }},
+    {"OpenChestPanel", [](MainPanel&) {
+        Game::Data().ShopGroup().dicTypeShop().at(IDs::SHOP_TYPE_CHEST).front()->ClaimReward(0);
+    }},
 
     // The team
 };

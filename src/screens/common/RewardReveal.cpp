@@ -18,12 +18,12 @@ constexpr float FIRST_ICON_SCALE = 2.25f;
 constexpr float ICON_SCALE = 1.5f;
 constexpr float LANDING_SECONDS = 0.35f;
 
+} // namespace
+
 // Gear has no icon among the rewards, where it would pass for a potion.
-const Sprite* PrizeIcon(const RewardInfo& reward) {
+const Sprite* RewardReveal::PrizeIcon(const RewardInfo& reward) {
     return reward.Type() == IDs::REWARD_TYPE_PERK ? Sprites::Get("icon_gear") : reward.GetRewardIcon();
 }
-
-} // namespace
 
 void RewardReveal::Follow(Skeleton& chest, Action onOpened) {
     chest.onEvent.Add(this, &RewardReveal::OnChestEvent);

@@ -7,6 +7,7 @@ namespace Engine {
 class Image;
 class Label;
 class Skeleton;
+struct Sprite;
 } // namespace Engine
 
 namespace Utilities {
@@ -23,6 +24,8 @@ namespace Pellbolt::UI {
 class RewardReveal : public Engine::Component {
 public:
     static constexpr const char* OPEN = "open";
+
+    static const Engine::Sprite* PrizeIcon(const RewardInfo& reward);
 
     // Fades in as that chest's lid flies open, and calls back when its opening is over.
     void Follow(Engine::Skeleton& chest, Engine::Action onOpened);

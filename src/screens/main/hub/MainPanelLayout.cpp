@@ -7,6 +7,7 @@
 #include "screens/main/battle_popups/VictoryWorldBossPopup.h"
 #include "screens/main/battle_popups/WorldBossPopup.h"
 #include "screens/main/developer/DebugPanel.h"
+#include "screens/main/castle/Castle.h"
 #include "screens/main/effects/UIFXManager.h"
 #include "screens/main/floor_end/MysteryPopup.h"
 #include "screens/main/floor_end/RescuePopup.h"
@@ -21,6 +22,9 @@
 #include "screens/meta/settings/RatePopup.h"
 #include "screens/meta/settings/SettingPanel.h"
 #include "screens/meta/system/TestEffectPanel.h"
+#include "screens/meta/chest/OpenChestPanel.h"
+#include "screens/meta/shop/Shop.h"
+#include "screens/meta/tabbed_shop/ShopPanel.h"
 #include "screens/meta/upgrade/UpgradeHero.h"
 #include "theme/Theme.h"
 
@@ -84,6 +88,10 @@ MainPanel& MainPanel::Build(Object& object) {
     AddScreen(object, hub.mRatePopup);
     AddScreen(object, hub.mDebugPanel);
     AddScreen(object, hub.mTestEffectPanel);
+    AddScreen(object, hub.mCastle);
+    AddScreen(object, hub.mShop);
+    AddScreen(object, hub.mShopPanel);
+    AddScreen(object, hub.mOpenShopPanel);
 
     hub.mUIWidgets = &object.Spawn("UITooltips", &UI::UITooltips::Build);
     hub.mAdsLoading = &AddWaitingSign(object, "mAdsLoading", SHADE);

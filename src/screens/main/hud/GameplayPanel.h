@@ -55,6 +55,7 @@ public:
 
     // ---- What the floors unlock
     void CheckTab();
+    void CheckNotifiShop();
     void CheckDailyRewardPopup() override;
     void CheckOpenPopupDailyReward() override;
     // After that many seconds.
@@ -137,7 +138,6 @@ private:
     void PlaceTeam();
 
     void CheckCastle();
-    void CheckNotifiShop();
     void CheckLuckButtons();
     void RefreshMine();
     Engine::Routine CountTimeReward();
