@@ -1,7 +1,6 @@
 #include "play/ScreenList.h"
 
 #include "game/state/GameState.h"
-#include "game/state/shop/ShopData.h"
 #include "play/Game.h"
 #include "screens/main/hub/MainPanel.h"
 #include "screens/meta/settings/RatePopup.h"

@@ -54,7 +54,7 @@ void Floor::BuildCover() {
     imgLock->catchesPointer = true;
     Object& cover = imgLock->Owner();
     imgTheLock = &AddIcon(cover, "icon_lock", At(0, 46, 104, 104)).Owner();
-    textLock = &AddLabel(cover, "", At(0, -50, 520, 56));
+    textLock = &AddLabel(cover, "", At(0, -50, 370, 56));
     btnUnlock = &AddButton(cover, "btnUnlock", "BUILD", At(0, -58, 260, 96), Hue::Green, "icon_hammer");
     AddNotice(btnUnlock->Owner());
 }

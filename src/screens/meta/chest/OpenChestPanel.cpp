@@ -93,7 +93,8 @@ void OpenChestPanel::CheckEvent(const std::string& event) {
     mRewardHub->SetActive(true);
     Image& ground = *mRewardHub->mRewardBackground;
     ground.color.a = 0;
-    mFade = Tweens::Fade(ground, 1, FADE_SECONDS).RealTime().OnComplete([this] { EndActionOpen(); });
+    mFade =
+        Tweens::Fade(ground, 1, FADE_SECONDS).SetEase(Ease::InCubic).RealTime().OnComplete([this] { EndActionOpen(); });
 }
 
 void OpenChestPanel::EndActionOpen() {

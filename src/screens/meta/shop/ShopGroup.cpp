@@ -22,7 +22,7 @@ ShopGroup& ShopGroup::Add(Object& list, const std::string& title, int columns, c
 
 void ShopGroup::AddCountdown() {
     txtTime =
-        &AddLabel(Owner().Child(0), "", At(Anchor::RIGHT, -172, 2, 256, 40), CAPTION.Sized(22).Tinted(GOLD).Right());
+        &AddLabel(Owner().Child(0), "", At(Anchor::RIGHT, -176, 2, 256, 40), CAPTION.Sized(22).Tinted(GOLD).Right());
 }
 
 void ShopGroup::AddItem(InfoItemShopData& item) {

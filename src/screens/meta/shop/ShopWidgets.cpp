@@ -20,7 +20,7 @@ Shelf AddShelf(Object& root, std::string title, int columns) {
     Object& banner = AddPanel(root, "shop_banner", At(0, 0, SHELF_WIDTH, TITLE_HEIGHT));
     Object& content = AddGrid(root, At(0, 0, SHELF_WIDTH, 0), columns, CARD_GAP);
     content.Get<GridLayout>()->fitHeight = true;
-    return {AddLabel(banner, std::move(title), Fill(44, 2, 300, 6), HEADING.Sized(32).Left()), content};
+    return {AddLabel(banner, std::move(title), Fill(48, 2, 310, 6), HEADING.Sized(32).Left()), content};
 }
 
 void FitShelf(Object& content) {
