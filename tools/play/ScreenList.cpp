@@ -38,6 +38,7 @@ const Opener OPENERS[] = {
     {"LoseWorldBossPopup", [](MainPanel& hub) { hub.ShowLoseWorldBossPopup(); }},
     {"ChoiceHeroPopup", [](MainPanel& hub) { hub.ShowChoiceHeroPopup(*Game::Data().HeroesGroup().GetHeroData(4)); }},
     {"UpgradeHero", [](MainPanel& hub) { hub.ShowHeroPanel(2); }},
+    {"PopupAskVideo", [](MainPanel& hub) { hub.ShowPopupAskRdBooster(); }},
 
     // Gifts and luck
 

@@ -18,7 +18,7 @@ ChoiceHeroPopup& ChoiceHeroPopup::Build(Object& object) {
     AddHalo(header, At(0, 0, 400, 400), SKY);
     popup.mCard = &AddHeroCard(header, At(0, 0, 160, 160));
     AddRibbon(header, "Choose a hero to replace", At(0, 170, 660, 104), "ribbon_blue");
-    popup.btnBack = &AddButton(object, "btnBack", "Cancel", At(Anchor::BOTTOM, 0, 220, 320, 108), Hue::Red);
+    popup.btnBack = &AddButton(object, "btnBack", "Cancel", At(Anchor::BOTTOM, 0, 230, 320, 108), Hue::Red);
 
     // The heroes are lifted over the popup, and their markers over them.
     Object& markers = AddGroup(object, "Markers");

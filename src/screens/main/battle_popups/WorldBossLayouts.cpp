@@ -11,13 +11,14 @@ using namespace Theme;
 namespace {
 
 constexpr Vec2 FRAME{660, 920};
+constexpr TextStyle ONE_LINE_EACH{.size = 32, .color = INK, .outlined = false};
 constexpr Spot BUTTON = At(Anchor::BOTTOM, 0, 104, 380, 116);
 
 // Gives the label of what the boss says.
 Label& AddSpeakingBoss(Object& body, std::string line, std::string_view animation) {
     AddSunburst(body, At(0, -10, 560, 560), RED.WithAlpha(0.7f));
     AddFigure(body, "devourer", At(0, -250), 0.95f, animation);
-    return AddLabel(AddBubble(body, At(0, 306, 570, 120)), std::move(line), Fill(18, 8, 18, 14), SPEECH.Sized(28));
+    return AddLabel(AddBubble(body, At(0, 306, 570, 120)), std::move(line), Fill(18, 8, 18, 14), ONE_LINE_EACH);
 }
 
 } // namespace

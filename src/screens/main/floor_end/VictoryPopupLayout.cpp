@@ -19,7 +19,7 @@ VictoryPopup& VictoryPopup::Build(Object& object) {
 
     popup.mTxtFloor = &AddLabel(body, "", At(0, 278, 400, 48), HEADING.Tinted(SKY));
     popup.mStrip = &body.Spawn("FloorStrip", &FloorStrip::Build);
-    At(42, 148).ApplyTo(popup.mStrip->Owner()).SetScale(0.96f);
+    At(20, 148).ApplyTo(popup.mStrip->Owner()).SetScale(0.96f);
 
     Object& well = AddPanel(body, "well", At(0, -4, 570, 170));
     AddGlow(well, At(0, 0, 540, 170), GOLD.WithAlpha(0.35f));

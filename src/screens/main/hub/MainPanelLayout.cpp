@@ -25,6 +25,7 @@
 #include "screens/meta/chest/OpenChestPanel.h"
 #include "screens/meta/shop/Shop.h"
 #include "screens/meta/tabbed_shop/ShopPanel.h"
+#include "screens/main/offers/PopupAskVideo.h"
 #include "screens/meta/upgrade/UpgradeHero.h"
 #include "theme/Theme.h"
 
@@ -78,6 +79,9 @@ MainPanel& MainPanel::Build(Object& object) {
     AddScreen(object, hub.mLoseWorldBossPopup);
     AddScreen(object, hub.mChoiceHeroPopup);
     AddScreen(object, hub.mUpgradePanel);
+    AddScreen(object, hub.mPopupAskVideo);
+    AddScreen(object, hub.mPopupAskVideoTimeBoss);
+    AddScreen(object, hub.mPopupAskVideoBoosterDuration);
 
     // Heroes
 
