@@ -47,6 +47,8 @@ OpenChestPanel& OpenChestPanel::Build(Object& object) {
 
 void OpenChestPanel::BuildRewards() {
     mRewardHub = &AddRewardReveal(Owner(), STAGE);
+    // The offers stand beneath the stage, so the prize has it all to itself.
+    mRewardHub->mPrize->offset.y = -60;
     // A tap on the rewards closes the screen like any other.
     mRewardHub->mRewardBackground->catchesPointer = false;
 
