@@ -24,11 +24,11 @@ VictoryPopup& VictoryPopup::Build(Object& object) {
     Object& well = AddPanel(body, "well", At(0, -4, 570, 170));
     AddGlow(well, At(0, 0, 540, 170), GOLD.WithAlpha(0.35f));
     AddSparkles(well, At(0, 0, 520, 130));
-    Object& row = AddGrid(well, Fill(), GridLayout::ROW, 0);
-    const IconText cash = AddIconText(row, "i_coinreward1", "", At(0, 0, 320, 112), NUMBER.Sized(60));
+    Object& row = AddGrid(well, Fill(), GridLayout::ROW, 24);
+    const IconText cash = AddIconText(row, "i_coinreward1", "", At(0, 0, 330, 104), NUMBER.Sized(60));
     popup.mCashGroup = &cash.root;
     popup.mTxtInfo = &cash.label;
-    const IconText gold = AddIconText(row, "i_gemreward1", "", At(0, 0, 230, 96), TITLE.Sized(52));
+    const IconText gold = AddIconText(row, "i_gemreward1", "", At(0, 0, 190, 84), TITLE);
     popup.mGoldGroup = &gold.root;
     popup.mTxtGemInfo = &gold.label;
 
