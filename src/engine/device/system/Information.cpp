@@ -1,17 +1,18 @@
-#include "engine/assets/Resources.h"
 #include "engine/device/Device.h"
 
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
+#include <fstream>
 #include <sstream>
 
 namespace Engine::Device {
 namespace {
 
 std::string FirstLine(const std::filesystem::path& file) {
-    const std::string text = Resources::ReadFile(file).value_or("");
-    return text.substr(0, text.find('\n'));
+    std::string line;
+    std::getline(std::ifstream(file), line);
+    return line;
 }
 
 utsname System() {

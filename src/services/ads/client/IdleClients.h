@@ -3,6 +3,8 @@
 #include "services/ads/client/AdClient.h"
 
 // The clients that never reach a network.
+#include <fmt/format.h>
+
 namespace Utilities::Services::Ads {
 
 // Stands for no network at all.
@@ -33,7 +35,7 @@ public:
     bool IsSdkAvail() const override { return false; }
     bool IsValid(AdType /*type*/) const override { return false; }
     std::string NoSdkMessage() const override {
-        return std::string("SDK missing. Please import the ") + Client::PLUGIN + " plugin.";
+        return fmt::format("SDK missing. Please import the {} plugin.", Client::PLUGIN);
     }
     void Init(const AdSettings& /*settings*/) override {}
 };
