@@ -2,7 +2,9 @@
 
 #include "game/state/GameState.h"
 #include "play/Game.h"
+#include "screens/main/daily/DailyRewardPanel.h"
 #include "screens/main/hub/MainPanel.h"
+#include "screens/main/hud/GameplayPanel.h"
 #include "screens/meta/settings/RatePopup.h"
 #include "screens/meta/settings/SettingPanel.h"
 #include "screens/meta/tabbed_shop/ShopPanel.h"
@@ -41,6 +43,13 @@ const Opener OPENERS[] = {
     {"PopupAskVideo", [](MainPanel& hub) { hub.ShowPopupAskRdBooster(); }},
 
     // Gifts and luck
+    {"DailyReward", [](MainPanel& hub) { hub.ShowDailyRewardPanel(); }},
+    {"DailyRewardPanel", [](MainPanel& hub) { hub.PushPanelToTop(hub.DailyRewardPanel()); hub.DailyRewardPanel()->Init(Game::Data().DailyRewardGroup()); }},
+    {"ChickenRewardPopup", [](MainPanel& hub) { hub.ShowChickenRewardPopup(Game::Data().ChickenData().GetChickenRewards().GetReward()); }},
+    {"TimeRewardPopup", [](MainPanel& hub) { hub.ShowTimeRewardPopup(); }},
+    {"EconomyPanel", [](MainPanel& hub) { hub.ShowEconomyPanel(LogicAPI::GetCashWinFloor()); }},
+    {"RankingRewardPopup", [](MainPanel& hub) { hub.ShowRankingRewardsPopup({IDs::REWARD_TYPE_CURRENCY, IDs::CURRENCY_GOLD, 20}, "New Record!", "You have climbed higher than ever."); }},
+    {"ShowRewardPopup", [](MainPanel& hub) { hub.ShowRewardPopup({IDs::REWARD_TYPE_BOOSTERS, 1, 120}); }},
 
     // Castle, shop and settings
     {"SettingPanel", [](MainPanel& hub) { hub.ShowSettingPanel(); }},
@@ -60,6 +69,7 @@ const Opener OPENERS[] = {
     }},
 
     // The team
+    {"EditTeam", [](MainPanel& hub) { hub.ShowEditTeamPanel(*hub.GameplayPanel()->HeroButtons().front()); }},
 };
 // clang-format on
 

@@ -46,6 +46,35 @@ bool IsCash(const RewardInfo& reward) {
     return reward.IsCurrency(IDs::CURRENCY_CASH) || reward.Type() == IDs::REWARD_TYPE_CASH_BY_MINUTES;
 }
 
+bool IsPlainCash(const RewardInfo& reward) {
+    return reward.IsCurrency(IDs::CURRENCY_CASH) || reward.Type() == IDs::REWARD_TYPE_CASH_BY_FLOOR;
+}
+
+std::string TrackedKindOf(const RewardInfo& reward) {
+    switch (reward.Type()) {
+    case IDs::REWARD_TYPE_CASH_BY_FLOOR:
+        return "coin";
+    case IDs::REWARD_TYPE_CURRENCY:
+        return "gem";
+    case IDs::REWARD_TYPE_BOOSTERS:
+        return "booster";
+    default:
+        return std::to_string(reward.Type());
+    }
+}
+
+void FlyCash(Vec3 from, int value) {
+    GameplayController::cPos() = from;
+    GameplayController::valueCpos() = value;
+    GameplayController::Instance()->DelaySpawnCashNew();
+}
+
+void FlyGold(Vec3 from, int value) {
+    GameplayController::gPos() = from;
+    GameplayController::valueGpos() = value;
+    GameplayController::Instance()->DelaySpawnGoldNew();
+}
+
 void ShowRewardBurst(const RewardInfo& reward, Vec3 position, bool big) {
     GameplayController& battle = *GameplayController::Instance();
     if (IsCash(reward))

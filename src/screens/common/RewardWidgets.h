@@ -13,6 +13,14 @@ RewardViewer& AddRewardViewer(Engine::Object& parent, const Theme::Spot& spot, f
 
 // Cash as an amount or as minutes of income.
 bool IsCash(const RewardInfo& reward);
+// Cash as an amount or as a multiple of what a floor pays.
+bool IsPlainCash(const RewardInfo& reward);
+// "coin", "gem" or "booster", as analytics know a reward; its type's number for any other.
+std::string TrackedKindOf(const RewardInfo& reward);
+
+// Coins or gems that fly to their balance a few frames from now. They grant nothing.
+void FlyCash(Engine::Vec3 from, int value);
+void FlyGold(Engine::Vec3 from, int value);
 // The burst of coins, gems or light with which a reward leaves its popup. It grants nothing.
 void ShowRewardBurst(const RewardInfo& reward, Engine::Vec3 position, bool big);
 

@@ -1,6 +1,5 @@
 #include "screens/main/floor_end/MysteryPopup.h"
 
-#include "battle/controller/GameplayController.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -8,6 +7,7 @@
 #include "game/state/GameState.h"
 #include "screens/common/Celebration.h"
 #include "screens/common/HeroCard.h"
+#include "screens/common/RewardWidgets.h"
 #include "screens/common/VideoOffer.h"
 #include "screens/main/hub/MainPanel.h"
 #include "services/ads/AdManager.h"
@@ -28,37 +28,16 @@ Lumafen::BigNumberAlpha CashOf(const RewardInfo& reward) {
     return LogicAPI::GetCashWinFloor() * static_cast<float>(reward.Value()) * CHEST_CASH_BONUS;
 }
 
-std::string KindOf(const RewardInfo& reward) {
-    switch (reward.Type()) {
-    case IDs::REWARD_TYPE_CASH_BY_FLOOR:
-        return "coin";
-    case IDs::REWARD_TYPE_CURRENCY:
-        return "gem";
-    case IDs::REWARD_TYPE_BOOSTERS:
-        return "booster";
-    case IDs::REWARD_TYPE_UNLOCK_HERO:
-        return "hero";
-    default:
-        return std::to_string(reward.Type());
-    }
-}
-
 // Answers what was really granted.
 RewardInfo Grant(const RewardInfo& reward, Vec3 flightStart) {
-    GameplayController& battle = *GameplayController::Instance();
     if (reward.Type() == IDs::REWARD_TYPE_CASH_BY_FLOOR) {
         GameData::Instance()->CurrenciesGroup().Add(IDs::CURRENCY_CASH, CashOf(reward));
-        GameplayController::cPos() = flightStart;
-        GameplayController::valueCpos() = CashOf(reward).ToInt();
-        battle.DelaySpawnCashNew();
+        FlyCash(flightStart, CashOf(reward).ToInt());
         return reward;
     }
     const RewardInfo granted = LogicAPI::ClaimReward(reward);
-    if (granted.Type() == IDs::REWARD_TYPE_CURRENCY) {
-        GameplayController::gPos() = flightStart;
-        GameplayController::valueGpos() = GOLD_FLIGHT;
-        battle.DelaySpawnGoldNew();
-    }
+    if (granted.Type() == IDs::REWARD_TYPE_CURRENCY)
+        FlyGold(flightStart, GOLD_FLIGHT);
     return granted;
 }
 
@@ -86,7 +65,7 @@ void MysteryPopup::Init(const RewardInfo& reward) {
         DrawHero();
     else
         ShowAmount(reward);
-    sType = KindOf(reward);
+    sType = reward.IsHero() ? "hero" : TrackedKindOf(reward);
     TrackVideoShown(AdManager::FROM_MYSTERY_CHEST, sType);
 }
 

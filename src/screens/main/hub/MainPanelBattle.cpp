@@ -4,6 +4,7 @@
 #include "screens/main/battle_popups/VictoryWorldBossPopup.h"
 #include "screens/main/battle_popups/WorldBossPopup.h"
 #include "screens/main/hub/MainPanel.h"
+#include "screens/meta/team_screen/EditTeam.h"
 #include "screens/meta/upgrade/UpgradeHero.h"
 
 namespace Pellbolt::UI {
@@ -11,6 +12,11 @@ namespace Pellbolt::UI {
 void MainPanel::ShowHeroPanel(int heroId) {
     PushPanelToTop(mUpgradePanel);
     mUpgradePanel->Init(heroId);
+}
+
+void MainPanel::ShowEditTeamPanel(HeroButton& heroButton) {
+    PushPanelToTop(mEditTeam);
+    mEditTeam->Init(heroButton);
 }
 
 void MainPanel::ShowChoiceHeroPopup(HeroData& heroData) {

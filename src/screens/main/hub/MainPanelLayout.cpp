@@ -7,6 +7,8 @@
 #include "screens/main/battle_popups/VictoryWorldBossPopup.h"
 #include "screens/main/battle_popups/WorldBossPopup.h"
 #include "screens/main/castle/Castle.h"
+#include "screens/main/daily/DailyReward.h"
+#include "screens/main/daily/DailyRewardPanel.h"
 #include "screens/main/developer/DebugPanel.h"
 #include "screens/main/effects/UIFXManager.h"
 #include "screens/main/floor_end/MysteryPopup.h"
@@ -14,6 +16,11 @@
 #include "screens/main/floor_end/RewardHeroPopup.h"
 #include "screens/main/floor_end/RewardsPopup.h"
 #include "screens/main/floor_end/VictoryPopup.h"
+#include "screens/main/gifts/ChickenRewardPopup.h"
+#include "screens/main/gifts/EconomyPanel.h"
+#include "screens/main/gifts/RankingRewardPopup.h"
+#include "screens/main/gifts/ShowRewardPopup.h"
+#include "screens/main/gifts/TimeRewardPopup.h"
 #include "screens/main/hub/MainPanel.h"
 #include "screens/main/hub/UICamera.h"
 #include "screens/main/hud/GameplayPanel.h"
@@ -26,6 +33,7 @@
 #include "screens/meta/shop/Shop.h"
 #include "screens/meta/system/TestEffectPanel.h"
 #include "screens/meta/tabbed_shop/ShopPanel.h"
+#include "screens/meta/team_screen/EditTeam.h"
 #include "screens/meta/upgrade/UpgradeHero.h"
 #include "theme/Theme.h"
 
@@ -84,8 +92,16 @@ MainPanel& MainPanel::Build(Object& object) {
     AddScreen(object, hub.mPopupAskVideoBoosterDuration);
 
     // Heroes
+    AddScreen(object, hub.mEditTeam);
 
     // Luck and rewards
+    AddScreen(object, hub.mDailyReward);
+    AddScreen(object, hub.mDailyRewardPanel);
+    AddScreen(object, hub.mChickenRewardPopup);
+    AddScreen(object, hub.mTimeRewardPopup);
+    AddScreen(object, hub.mEconomyPanel);
+    AddScreen(object, hub.mRankingRewardPopup);
+    AddScreen(object, hub.mShowRewardPopup);
 
     // Castle, shop and settings
     AddScreen(object, hub.mSettingPanel);
