@@ -31,6 +31,7 @@ DailySlot& DailySlot::Build(Object& object) {
     slot.txtValue = &AddLabel(object, "", Across(Anchor::BOTTOM, 40, 44, 14), HEADING);
     slot.imgKhung = &AddPicture(object, "selection", Fill(-6));
     slot.imgCheck = &AddIcon(object, "icon_check", At(52, -36, 76, 76));
+    slot.imgCheck->Owner().name = "imgCheck";
     return slot;
 }
 
