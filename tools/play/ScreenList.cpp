@@ -5,6 +5,7 @@
 #include "screens/main/daily/DailyRewardPanel.h"
 #include "screens/main/hub/MainPanel.h"
 #include "screens/main/hud/GameplayPanel.h"
+#include "screens/main/luck/SlotMessagePopup.h"
 #include "screens/meta/settings/RatePopup.h"
 #include "screens/meta/settings/SettingPanel.h"
 #include "screens/meta/tabbed_shop/ShopPanel.h"
@@ -21,6 +22,13 @@ struct Opener {
     std::string_view name;
     void (*open)(MainPanel& hub);
 };
+
+// The hub itself opens this popup only while the machine rests.
+void PromptSlotGame(MainPanel& hub) {
+    auto* popup = hub.Owner().Find<SlotMessagePopup>(true);
+    hub.PushPanelToTop(popup);
+    popup->promptPlay();
+}
 
 // clang-format off
 const Opener OPENERS[] = {
@@ -50,6 +58,9 @@ const Opener OPENERS[] = {
     {"EconomyPanel", [](MainPanel& hub) { hub.ShowEconomyPanel(LogicAPI::GetCashWinFloor()); }},
     {"RankingRewardPopup", [](MainPanel& hub) { hub.ShowRankingRewardsPopup({IDs::REWARD_TYPE_CURRENCY, IDs::CURRENCY_GOLD, 20}, "New Record!", "You have climbed higher than ever."); }},
     {"ShowRewardPopup", [](MainPanel& hub) { hub.ShowRewardPopup({IDs::REWARD_TYPE_BOOSTERS, 1, 120}); }},
+    {"SpinningWheel", [](MainPanel& hub) { hub.ShowSpinningWheel(); }},
+    {"SlotPopup", [](MainPanel& hub) { hub.ShowSlotPanel(); }},
+    {"SlotMessagePopup", PromptSlotGame},
 
     // Castle, shop and settings
     {"SettingPanel", [](MainPanel& hub) { hub.ShowSettingPanel(); }},

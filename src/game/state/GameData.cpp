@@ -1,5 +1,6 @@
 #include "game/state/GameData.h"
 
+#include "game/state/events/PlayerLeavingEvent.h"
 #include "core/debug/Debug.h"
 #include "core/hub/LmGame.h"
 #include "core/save/GameEncryption.h"
@@ -123,6 +124,7 @@ void GameData::OnApplicationPause(bool paused) {
 void GameData::OnApplicationFocus(bool focus) {
     if (focus)
         return;
+    Lumafen::LmGame::RaiseEvent(PlayerLeavingEvent());
     GetPlayingTime();
     SaveGame();
 }

@@ -14,6 +14,8 @@ using namespace Theme;
 namespace {
 
 constexpr float BUBBLE_SECONDS = 0.35f;
+constexpr float DROP_SCALE = 1.5f;
+constexpr float DROP_SECONDS = 0.35f;
 constexpr float THROB_SHARE = 0.04f;
 constexpr double SWING_RADIANS_PER_SECOND = 4;
 
@@ -102,6 +104,11 @@ void Hover(Object& object, float height) {
 
 void Bubble(Object& object) {
     Utilities::SimpleLeanFX::instance().Bubble(object, BUBBLE_SECONDS);
+}
+
+void DropIn(Object& object, float scale) {
+    object.SetScale(scale * DROP_SCALE);
+    Tweens::Scale(object, scale, DROP_SECONDS).SetEase(Ease::OutBounce).RealTime();
 }
 
 } // namespace Pellbolt::UI

@@ -20,5 +20,7 @@ void Throb(Engine::Object& object);
 void Hover(Engine::Object& object, float height = 12);
 // A short wobble, for what has just appeared or changed.
 void Bubble(Engine::Object& object);
+// Lets a prize bounce down to that scale from a larger one.
+void DropIn(Engine::Object& object, float scale);
 
 } // namespace Pellbolt::UI

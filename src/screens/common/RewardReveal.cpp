@@ -14,9 +14,7 @@ namespace {
 
 constexpr auto LID_OPENS = "event_1";
 constexpr float FADE_SECONDS = 1;
-constexpr float FIRST_ICON_SCALE = 2.25f;
 constexpr float ICON_SCALE = 1.5f;
-constexpr float LANDING_SECONDS = 0.35f;
 
 } // namespace
 
@@ -52,8 +50,7 @@ void RewardReveal::Show(const RewardInfo& reward) {
     mTxtRewardQuantity->text = LogicAPI::GetContentValueReward(reward);
     mRewardIcon->sprite = PrizeIcon(reward);
     mPrize->SetActive(true);
-    mRewardIconHub->SetScale(FIRST_ICON_SCALE);
-    Tweens::Scale(*mRewardIconHub, ICON_SCALE, LANDING_SECONDS).SetEase(Ease::OutBounce).RealTime();
+    DropIn(*mRewardIconHub, ICON_SCALE);
 }
 
 RewardReveal& AddRewardReveal(Object& parent, const Spot& spot) {

@@ -85,4 +85,16 @@ void ShowRewardBurst(const RewardInfo& reward, Vec3 position, bool big) {
         battle.SpawnBooster(position);
 }
 
+void FlyCash(Vec3 start, int amount) {
+    GameplayController::cPos() = start;
+    GameplayController::valueCpos() = amount;
+    GameplayController::Instance()->DelaySpawnCashNew();
+}
+
+void FlyGold(Vec3 start, int amount) {
+    GameplayController::gPos() = start;
+    GameplayController::valueGpos() = amount;
+    GameplayController::Instance()->DelaySpawnGoldNew();
+}
+
 } // namespace Pellbolt::UI

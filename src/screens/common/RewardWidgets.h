@@ -23,5 +23,8 @@ void FlyCash(Engine::Vec3 from, int value);
 void FlyGold(Engine::Vec3 from, int value);
 // The burst of coins, gems or light with which a reward leaves its popup. It grants nothing.
 void ShowRewardBurst(const RewardInfo& reward, Engine::Vec3 position, bool big);
+// Coins or gems that fly to their counter, the more the larger the amount. They grant nothing either.
+void FlyCash(Engine::Vec3 start, int amount);
+void FlyGold(Engine::Vec3 start, int amount);
 
 } // namespace Pellbolt::UI

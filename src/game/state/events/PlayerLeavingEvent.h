@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/state/events/GameEvents.h"
+#include "core/hub/GameEvent.h"
 
 namespace Pellbolt {
 

@@ -1,11 +1,14 @@
 #include "game/state/heroes/GearData.h"
 
 #include "game/content/texts/Localization.h"
+#include "game/state/base/Lists.h"
 
 namespace Pellbolt {
 
 std::string GearData::GetName() const {
-    return Localization::GetNumbered("PERK_NAME_", getId());
+    // The text table ends before the gear of the last two heroes.
+    const std::string key = "PERK_NAME_" + std::to_string(getId());
+    return Contains(Localization::idString(), key) ? Localization::Get(key) : "Hero Gear";
 }
 
 std::string GearData::GetDescription() const {

@@ -7,6 +7,7 @@
 #include "game/state/GameState.h"
 #include "screens/common/Celebration.h"
 #include "screens/common/HeroCard.h"
+#include "screens/common/LuckyPrize.h"
 #include "screens/common/RewardWidgets.h"
 #include "screens/common/VideoOffer.h"
 #include "screens/main/hub/MainPanel.h"
@@ -19,24 +20,16 @@ using namespace Engine;
 namespace Pellbolt::UI {
 namespace {
 
-constexpr float CHEST_CASH_BONUS = 1.5f;
 constexpr int GOLD_FLIGHT = 1500;
 constexpr float AMOUNT_Y = -103;
 constexpr float DESCRIPTION_Y = -129.5f;
 
-Lumafen::BigNumberAlpha CashOf(const RewardInfo& reward) {
-    return LogicAPI::GetCashWinFloor() * static_cast<float>(reward.Value()) * CHEST_CASH_BONUS;
-}
-
 // Answers what was really granted.
 RewardInfo Grant(const RewardInfo& reward, Vec3 flightStart) {
-    if (reward.Type() == IDs::REWARD_TYPE_CASH_BY_FLOOR) {
-        GameData::Instance()->CurrenciesGroup().Add(IDs::CURRENCY_CASH, CashOf(reward));
-        FlyCash(flightStart, CashOf(reward).ToInt());
-        return reward;
-    }
-    const RewardInfo granted = LogicAPI::ClaimReward(reward);
-    if (granted.Type() == IDs::REWARD_TYPE_CURRENCY)
+    const RewardInfo granted = GrantLuckyPrize(reward);
+    if (granted.Type() == IDs::REWARD_TYPE_CASH_BY_FLOOR)
+        FlyCash(flightStart, LuckyCash(granted).ToInt());
+    else if (granted.Type() == IDs::REWARD_TYPE_CURRENCY)
         FlyGold(flightStart, GOLD_FLIGHT);
     return granted;
 }
@@ -82,7 +75,7 @@ void MysteryPopup::ShowAmount(const RewardInfo& reward) {
     iconInfoGroup->offset.y = isMoney ? AMOUNT_Y : DESCRIPTION_Y;
     if (isMoney) {
         iconInfo->sprite = AssetsCollection::instance().GetCurrencyIcon(isCash ? IDs::CURRENCY_CASH : reward.Id());
-        txtInfo->text = isCash ? "x" + CashOf(reward).GetKKKString() : reward.GetValueDescription();
+        txtInfo->text = isCash ? "x" + LuckyCash(reward).GetKKKString() : reward.GetValueDescription();
     } else {
         txtInfo->text = Utilities::StringExtension::ToUpper(reward.GetDescription());
     }

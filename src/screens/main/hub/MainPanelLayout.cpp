@@ -26,6 +26,9 @@
 #include "screens/main/hud/GameplayPanel.h"
 #include "screens/main/loading/MainMenuPanel.h"
 #include "screens/main/loading/WaitingSign.h"
+#include "screens/main/luck/SlotMessagePopup.h"
+#include "screens/main/luck/SlotPopup.h"
+#include "screens/main/luck/SpinningWheel.h"
 #include "screens/main/offers/PopupAskVideo.h"
 #include "screens/meta/chest/OpenChestPanel.h"
 #include "screens/meta/settings/RatePopup.h"
@@ -102,6 +105,9 @@ MainPanel& MainPanel::Build(Object& object) {
     AddScreen(object, hub.mEconomyPanel);
     AddScreen(object, hub.mRankingRewardPopup);
     AddScreen(object, hub.mShowRewardPopup);
+    AddScreen(object, hub.mSpinningWheel);
+    AddScreen(object, hub.mSlotPopup);
+    AddScreen(object, hub.mSlotMessagePopup);
 
     // Castle, shop and settings
     AddScreen(object, hub.mSettingPanel);

@@ -5,6 +5,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "game/state/GameState.h"
+#include "screens/common/Celebration.h"
+#include "screens/common/RewardReveal.h"
 #include "screens/common/RewardWidgets.h"
 #include "screens/main/luck/SlotPopup.h"
 #include "screens/main/luck/SpinWheel.h"
@@ -108,7 +110,7 @@ void SlotPopup::ShowItem(const RewardInfo& reward) {
     mRewardIconHub->SetActive(true);
     mRewardViewer->Init(reward);
     if (reward.Type() != IDs::REWARD_TYPE_BOOSTERS)
-        mRewardViewer->mImgIcon->sprite = PrizeIcon(reward);
+        mRewardViewer->mImgIcon->sprite = RewardReveal::PrizeIcon(reward);
     DropIn(*mRewardIconHub, ITEM_SCALE);
     mContinueType = CONTINUE_SLOT;
 }

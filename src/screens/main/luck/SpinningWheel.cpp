@@ -9,6 +9,7 @@
 #include "game/state/events/PlayerLeavingEvent.h"
 #include "screens/common/Celebration.h"
 #include "screens/common/LuckyPrize.h"
+#include "screens/common/RewardReveal.h"
 #include "screens/common/RewardWidgets.h"
 #include "screens/common/VideoOffer.h"
 #include "screens/main/hub/MainPanel.h"
@@ -115,7 +116,7 @@ void SpinningWheel::ShowResult() {
         SetBusy(false);
         return;
     }
-    mImgIconReward->sprite = PrizeIcon(rewardInfo);
+    mImgIconReward->sprite = RewardReveal::PrizeIcon(rewardInfo);
     mImgIcon->SetActive(IsMoney(rewardInfo));
     mImgIcon->sprite = AssetsCollection::instance().GetCurrencyIcon(IsCashByFloor(rewardInfo) ? IDs::CURRENCY_CASH
                                                                                               : IDs::CURRENCY_GOLD);
