@@ -10,7 +10,7 @@
 #include "screens/meta/hero_panel/UpgradePanel.h"
 #include "screens/meta/hero_widgets/HeroPoser.h"
 #include "screens/meta/hero_widgets/LevelBar.h"
-#include "CONFIG_H"
+#include "services/Config.h"
 #include "toolkit/scheduler/CoroutineUtil.h"
 #include "toolkit/widgets/JustButton.h"
 

@@ -11,7 +11,7 @@
 #include "screens/main/hub/MainPanel.h"
 #include "screens/meta/hero_panel/HeroPanel.h"
 #include "screens/meta/hero_panel/UpgradePanel.h"
-#include "CONFIG_H"
+#include "services/Config.h"
 #include "toolkit/pools/ComponentExtension.h"
 #include "toolkit/tutorial/HoledLayerMask.h"
 #include "toolkit/widgets/JustButton.h"

@@ -1,6 +1,6 @@
 #include "screens/meta/hero_widgets/LevelBar.h"
 
-#include "CONFIG_H"
+#include "services/Config.h"
 #include "theme/Theme.h"
 
 #include <fmt/format.h>

@@ -10,7 +10,7 @@
 #include "screens/meta/hero_widgets/HeroPage.h"
 #include "screens/meta/perks/PerkFuseInfoUi.h"
 #include "services/ads/AdManager.h"
-#include "CONFIG_H"
+#include "services/Config.h"
 #include "toolkit/widgets/JustButton.h"
 
 using namespace Engine;

@@ -3,7 +3,7 @@
 #include "screens/meta/hero_widgets/HeroPage.h"
 #include "screens/meta/perks/FusePanel.h"
 #include "screens/meta/perks/PerkFuseInfoUi.h"
-#include "CONFIG_H"
+#include "services/Config.h"
 #include "theme/Theme.h"
 
 using namespace Engine;

@@ -9,7 +9,7 @@
 #include "screens/meta/hero_widgets/HeroPage.h"
 #include "screens/meta/hero_widgets/HeroPoser.h"
 #include "screens/meta/perks/PerkInfoUi.h"
-#include "CONFIG_H"
+#include "services/Config.h"
 #include "toolkit/tutorial/HoledLayerMask.h"
 #include "toolkit/widgets/JustButton.h"
 

@@ -1,6 +1,6 @@
 #include "screens/meta/team_panel/EditTeamPanel.h"
 
-#include "HEROBUTTON_H"
+#include "battle/heroes/HeroButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "game/content/texts/Localization.h"
