@@ -1,6 +1,5 @@
 #include "game/state/GameData.h"
 
-#include "game/state/events/PlayerLeavingEvent.h"
 #include "core/debug/Debug.h"
 #include "core/hub/LmGame.h"
 #include "core/save/GameEncryption.h"
@@ -12,6 +11,7 @@
 #include "game/state/GameState.h"
 #include "game/state/account/StorageGameData.h"
 #include "game/state/base/IsoDate.h"
+#include "game/state/events/PlayerLeavingEvent.h"
 
 using namespace Engine;
 using namespace Lumafen;

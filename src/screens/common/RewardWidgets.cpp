@@ -63,18 +63,6 @@ std::string TrackedKindOf(const RewardInfo& reward) {
     }
 }
 
-void FlyCash(Vec3 from, int value) {
-    GameplayController::cPos() = from;
-    GameplayController::valueCpos() = value;
-    GameplayController::Instance()->DelaySpawnCashNew();
-}
-
-void FlyGold(Vec3 from, int value) {
-    GameplayController::gPos() = from;
-    GameplayController::valueGpos() = value;
-    GameplayController::Instance()->DelaySpawnGoldNew();
-}
-
 void ShowRewardBurst(const RewardInfo& reward, Vec3 position, bool big) {
     GameplayController& battle = *GameplayController::Instance();
     if (IsCash(reward))

@@ -18,9 +18,6 @@ bool IsPlainCash(const RewardInfo& reward);
 // "coin", "gem" or "booster", as analytics know a reward; its type's number for any other.
 std::string TrackedKindOf(const RewardInfo& reward);
 
-// Coins or gems that fly to their balance a few frames from now. They grant nothing.
-void FlyCash(Engine::Vec3 from, int value);
-void FlyGold(Engine::Vec3 from, int value);
 // The burst of coins, gems or light with which a reward leaves its popup. It grants nothing.
 void ShowRewardBurst(const RewardInfo& reward, Engine::Vec3 position, bool big);
 // Coins or gems that fly to their counter, the more the larger the amount. They grant nothing either.

@@ -1,14 +1,15 @@
 #include "game/state/heroes/GearData.h"
 
 #include "game/content/texts/Localization.h"
-#include "game/state/base/Lists.h"
+
+#include <algorithm>
 
 namespace Pellbolt {
 
 std::string GearData::GetName() const {
     // The text table ends before the gear of the last two heroes.
     const std::string key = "PERK_NAME_" + std::to_string(getId());
-    return Contains(Localization::idString(), key) ? Localization::Get(key) : "Hero Gear";
+    return std::ranges::count(Localization::idString(), key) > 0 ? Localization::Get(key) : "Hero Gear";
 }
 
 std::string GearData::GetDescription() const {

@@ -1,7 +1,6 @@
 #include "screens/main/hub/MainPanel.h"
 
 #include "core/hub/LmGame.h"
-#include "engine/base/TypeName.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "game/state/GameData.h"
@@ -9,6 +8,7 @@
 #include "game/state/events/GameEvents.h"
 #include "game/state/player/TutorialsGroup.h"
 #include "screens/main/hud/GameplayPanel.h"
+#include "screens/meta/hero_panel/HeroPanel.h"
 
 using namespace Engine;
 
@@ -49,8 +49,8 @@ Routine MainPanel::IESendLoadingTime() {
 void MainPanel::OnUpdate() {
     if (!Input::Instance().WasBackPressed() || !TopPanel())
         return;
-    const bool heldByTutorial = TypeName(typeid(*TopPanel())) == "HeroPanel" &&
-                                GameData().TutorialsGroup().TutIndex() < TutorialsGroup::ADD_HERO;
+    const bool heldByTutorial =
+        TopPanel() == mHeroPanel && GameData().TutorialsGroup().TutIndex() < TutorialsGroup::ADD_HERO;
     if (!heldByTutorial)
         BtnBackLayer_Pressed();
 }

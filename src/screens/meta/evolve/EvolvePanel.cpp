@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/state/GameState.h"
+#include "game/state/constants/Constants.h"
 #include "screens/common/HeroModel.h"
 #include "screens/common/Toast.h"
 #include "screens/common/VideoOffer.h"
@@ -50,7 +51,7 @@ void EvolvePanel::RefreshPanel() {
     hpBig = "+" + mHeroData->GetHpMore(1, mHeroData->EvolveSum() + 1).GetKKKString();
     atkBig = "+" + mHeroData->GetAtkMore(1, mHeroData->EvolveSum() + 1).GetKKKString();
 
-    mTxtBtnEvolve->text = mHeroData->GetCostEvolve().ToString();
+    mTxtBtnEvolve->text = mHeroData->GetCostEvolve().GetString();
     mWeapons.Show(*mHeroData, true);
     mLevelBar->SetInfo(1, next, true);
     mStats.Show({{"Base HP", hpBig}, {"Base Dmg", atkBig}, {"Cash Earned", "+" + std::to_string(CASH_PERCENT) + "%"}});

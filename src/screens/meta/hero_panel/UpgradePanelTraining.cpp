@@ -116,7 +116,7 @@ void UpgradePanel::OnBtnUpgrade_Click() {
     const bool vainTap = mPress.mCountUpgrade == 0 && mPress.mCountTimeHold <= LONGEST_TAP && !mPress.iShowPopup;
     if (!vainTap || mHeroData->CheckCanEvolve() || !HasPrice(*mHeroData) || CanAffordLevel(*mHeroData))
         return;
-    const ShopItemDefinition* item = GameData::Instance()->ShopData().GetShopItem(OFFER_SHOP_ITEM);
+    const ShopItemDefinition* item = GameData::Instance()->ShopGroup().GetShopItem(OFFER_SHOP_ITEM);
     if (!item || item->rewardTypes.empty())
         return;
     const RewardInfo reward(item->rewardTypes.front(), item->FirstRewardId(), item->FirstRewardValue());

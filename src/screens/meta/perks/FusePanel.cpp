@@ -3,14 +3,15 @@
 #include "engine/ui/Image.h"
 #include "game/content/sound/SoundManager.h"
 #include "game/state/GameState.h"
+#include "game/state/constants/Constants.h"
 #include "screens/common/Toast.h"
 #include "screens/common/VideoOffer.h"
 #include "screens/main/effects/UIFXManager.h"
 #include "screens/meta/hero_panel/HeroPanel.h"
 #include "screens/meta/hero_widgets/HeroPage.h"
 #include "screens/meta/perks/PerkFuseInfoUi.h"
-#include "services/ads/AdManager.h"
 #include "services/Config.h"
+#include "services/ads/AdManager.h"
 #include "toolkit/widgets/JustButton.h"
 
 using namespace Engine;
