@@ -1,14 +1,20 @@
 #include "play/ScreenList.h"
 
+#include "engine/ui/Toggle.h"
 #include "game/state/GameState.h"
 #include "play/Game.h"
 #include "screens/main/daily/DailyRewardPanel.h"
 #include "screens/main/hub/MainPanel.h"
 #include "screens/main/hud/GameplayPanel.h"
+#include "screens/main/loading/LoadingPanel.h"
+#include "screens/main/loading/MainMenuPanel.h"
 #include "screens/main/luck/SlotMessagePopup.h"
+#include "screens/meta/hero_panel/HeroPanel.h"
 #include "screens/meta/settings/RatePopup.h"
 #include "screens/meta/settings/SettingPanel.h"
+#include "screens/meta/system/SystemPanel.h"
 #include "screens/meta/tabbed_shop/ShopPanel.h"
+#include "screens/meta/team_panel/EditTeamPanel.h"
 
 using namespace Pellbolt;
 using namespace Pellbolt::UI;
@@ -23,11 +29,25 @@ struct Opener {
     void (*open)(MainPanel& hub);
 };
 
+HeroData& FirstHero() {
+    return *Game::Data().HeroesGroup().GetListHeroesOwned().at(0);
+}
+
+// For a screen without a Show operation.
+template <class T>
+void Push(MainPanel& hub) {
+    hub.PushPanelToTop(hub.Owner().Find<T>(true));
+}
+
+void OpenHeroPanel(MainPanel& hub, HeroPanel::Tab tab) {
+    Push<HeroPanel>(hub);
+    hub.HeroPanel()->Refresh(tab);
+}
+
 // The hub itself opens this popup only while the machine rests.
 void PromptSlotGame(MainPanel& hub) {
-    auto* popup = hub.Owner().Find<SlotMessagePopup>(true);
-    hub.PushPanelToTop(popup);
-    popup->promptPlay();
+    Push<SlotMessagePopup>(hub);
+    hub.Owner().Find<SlotMessagePopup>()->promptPlay();
 }
 
 // clang-format off
@@ -66,7 +86,8 @@ const Opener OPENERS[] = {
     {"SettingPanel", [](MainPanel& hub) { hub.ShowSettingPanel(); }},
     {"GiftCodePanel", [](MainPanel& hub) { hub.ShowSettingPanel(); hub.SettingPanel()->OnBtnGiftCode_Pressed(); }},
     {"CloudPanel", [](MainPanel& hub) { hub.ShowSettingPanel(); hub.SettingPanel()->OnBtnCloudData_Pressed(); }},
-    {"RatePopup", [](MainPanel& hub) { hub.PushPanelToTop(hub.Owner().Find<RatePopup>(true)); }},
+    {"CreditPanel", [](MainPanel& hub) { hub.ShowSettingPanel(); hub.SettingPanel()->Owner().FindNamed("mTabCredits")->Get<Engine::Toggle>()->SetOn(true); }},
+    {"RatePopup", Push<RatePopup>},
     {"DebugPanel", [](MainPanel& hub) { hub.ShowDebugPanel(); }},
     {"TestEffectPanel", [](MainPanel& hub) { hub.ShowTestEffectPanel(); }},
     {"Castle", [](MainPanel& hub) { hub.ShowCastlePanel(); }},
@@ -81,6 +102,17 @@ const Opener OPENERS[] = {
 
     // The team
     {"EditTeam", [](MainPanel& hub) { hub.ShowEditTeamPanel(*hub.GameplayPanel()->HeroButtons().front()); }},
+    {"EditTeamPanel", [](MainPanel& hub) { hub.PushPanelToTop(hub.EditTeamPanel()); hub.EditTeamPanel()->Init(*hub.GameplayPanel()->HeroButtons().front()); }},
+    {"HeroPanel", [](MainPanel& hub) { OpenHeroPanel(hub, HeroPanel::Tab::Upgrade); }},
+    {"UpgradePanel", [](MainPanel& hub) { OpenHeroPanel(hub, HeroPanel::Tab::Upgrade); }},
+    {"PerkPanel", [](MainPanel& hub) { OpenHeroPanel(hub, HeroPanel::Tab::Perk); }},
+    {"EvolvePanel", [](MainPanel& hub) { hub.ShowEvolvePanel(FirstHero()); }},
+    {"FusePanel", [](MainPanel& hub) { hub.ShowFusePanel(FirstHero()); }},
+
+    // What the game has but never opens
+    {"MainMenuPanel", Push<MainMenuPanel>},
+    {"LoadingPanel", [](MainPanel& hub) { hub.PushPanelToTop(&hub.Owner().Spawn("LoadingPanel", &LoadingPanel::Build)); }},
+    {"SystemPanel", [](MainPanel&) { SystemPanel::Instance()->ShowMessagePopup(MessagesPopup::LockFeatureMessage()); }},
 };
 // clang-format on
 

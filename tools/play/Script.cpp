@@ -27,13 +27,10 @@ Vec2 PointOf(Words& words) {
     return {x, Screen::Size().y - static_cast<float>(words.Number())};
 }
 
-void Answer(const nlohmann::ordered_json& answer) {
-    std::cout << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
-}
-
 } // namespace
 
-Script::Script(const Session::Options& options) : mSession(options), mReport(mSession), mRandom(options.seed) {}
+Script::Script(const Session::Options& options, std::ostream& answers)
+    : mAnswers(answers), mSession(options), mReport(mSession), mRandom(options.seed) {}
 
 void Script::Run(std::istream& lines) {
     std::string line;
@@ -64,6 +61,10 @@ void Script::Execute(Words words) {
         throw std::runtime_error("there is no such command");
     (this->*command->second)(words);
     words.ExpectEnd();
+}
+
+void Script::Answer(const nlohmann::ordered_json& answer) {
+    mAnswers << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
 }
 
 void Script::Wait(Words& words) {

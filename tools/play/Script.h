@@ -9,16 +9,17 @@
 
 namespace Play {
 
-// Carries out the play driver's commands, one a line. Answers go to stdout.
+// Carries out the play driver's commands, one a line.
 class Script {
 public:
-    explicit Script(const Session::Options& options);
+    Script(const Session::Options& options, std::ostream& answers);
 
     // Throws at the first command that fails, naming its line.
     void Run(std::istream& lines);
 
 private:
     void Execute(Words words);
+    void Answer(const nlohmann::ordered_json& answer);
 
     void Wait(Words& words);
     void Until(Words& words);
@@ -44,6 +45,7 @@ private:
     void Quit(Words& words);
     void Kill(Words& words);
 
+    std::ostream& mAnswers;
     Session mSession;
     Report mReport;
     Engine::Random mRandom;

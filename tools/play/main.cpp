@@ -27,7 +27,7 @@ int Run(CommandLine arguments) {
         else if (file.open(*argument); !file)
             throw std::runtime_error("cannot read " + *argument);
     }
-    Play::Script(options).Run(file.is_open() ? file : std::cin);
+    Play::Script(options, std::cout).Run(file.is_open() ? file : std::cin);
     return 0;
 }
 

@@ -133,6 +133,7 @@ TEST_F(GiftPopupsTest, TheBriefcaseAndTheShopsChestOnlyShow) {
     EXPECT_FALSE(Shown("mBtnClaim"));
     Wait(0.6);
     Click("mBtnClaim");
+    Wait(0.1);
     Click("btnBack");
     EXPECT_EQ(Top(), "GameplayPanel");
     EXPECT_EQ(Cash(), cash);

@@ -19,8 +19,11 @@ protected:
 };
 
 TEST_F(EditTeamTest, OnlyAnOwnedHeroOutsideTheTeamCanBeSwitchedIn) {
+    for (const int fillsTheTeam : {6, 8}) {
+        Hero(fillsTheTeam).Unlock();
+        Wait(0.1);
+    }
     Hero(MABEL).Unlock();
-    Hero(MABEL).UnEquip();
     Open(Hero(BRAM).EquipedIndex());
     EXPECT_TRUE(Names(BRAM));
     EXPECT_FALSE(IsOn("btnSwitch"));

@@ -31,11 +31,15 @@
 #include "screens/main/luck/SpinningWheel.h"
 #include "screens/main/offers/PopupAskVideo.h"
 #include "screens/meta/chest/OpenChestPanel.h"
+#include "screens/meta/evolve/EvolvePanel.h"
+#include "screens/meta/hero_panel/HeroPanel.h"
+#include "screens/meta/perks/FusePanel.h"
 #include "screens/meta/settings/RatePopup.h"
 #include "screens/meta/settings/SettingPanel.h"
 #include "screens/meta/shop/Shop.h"
 #include "screens/meta/system/TestEffectPanel.h"
 #include "screens/meta/tabbed_shop/ShopPanel.h"
+#include "screens/meta/team_panel/EditTeamPanel.h"
 #include "screens/meta/team_screen/EditTeam.h"
 #include "screens/meta/upgrade/UpgradeHero.h"
 #include "theme/Theme.h"
@@ -96,6 +100,10 @@ MainPanel& MainPanel::Build(Object& object) {
 
     // Heroes
     AddScreen(object, hub.mEditTeam);
+    AddScreen(object, hub.mEditTeamPanel);
+    AddScreen(object, hub.mHeroPanel);
+    AddScreen(object, hub.mEvolvePanel);
+    AddScreen(object, hub.mFusePanel);
 
     // Luck and rewards
     AddScreen(object, hub.mDailyReward);

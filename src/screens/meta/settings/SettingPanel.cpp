@@ -24,12 +24,12 @@ GameConfigGroup& Settings() {
 
 void SettingPanel::Init() {
     mCreditPanel->Init();
+    mTabOptions->onValueChanged.Add(this, &SettingPanel::OnOptions_Changed);
+    mTabCredits->onValueChanged.Add(this, &SettingPanel::OnCredits_Changed);
 }
 
 void SettingPanel::OnStart() {
     mBtnDebugPanel->SetActive(false);
-    mTabOptions->onValueChanged.Add(this, &SettingPanel::OnOptions_Changed);
-    mTabCredits->onValueChanged.Add(this, &SettingPanel::OnCredits_Changed);
     mInFiDisplayName->onValueChanged.Add(this, &SettingPanel::OnDisplayName_Changed);
     mInFiDisplayName->characterLimit = LONGEST_NAME;
 

@@ -1,0 +1,72 @@
+#include "engine/device/Device.h"
+#include "play/Bot.h"
+#include "play/Script.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+using namespace Engine;
+using testing::HasSubstr;
+
+namespace {
+
+std::string Answers(const std::string& script, const Play::Session::Options& options = {}) {
+    std::istringstream lines(script);
+    std::ostringstream answers;
+    Play::Script(options, answers).Run(lines);
+    return answers.str();
+}
+
+TEST(DriverTest, TheSeedAndTheScriptDecideTheRun) {
+    const std::string script = "bot 3\nmonkey 20\nstate";
+    const std::string first = Answers(script, {.seed = 5});
+    EXPECT_EQ(Answers(script, {.seed = 5}), first);
+    EXPECT_NE(Answers(script, {.seed = 6}), first);
+}
+
+TEST(DriverTest, AFailureNamesItsLineAndItsReason) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"wait 2\n# nothing\nexpect floor 9", "line 3: expect floor 9: it is 1"},
+        {"wait 2\nset gold 5", "begun already"},
+        {"open SettingPanel\nwait 1\nclick mBtnSetting", "it is covered"},
+        {"click mBtnNone", "no such button"},
+        {"until top Shop 1", "after 1 s"},
+        {"wait soon", "not a number"},
+        {"dance", "no such command"}};
+    for (const auto& [script, reason] : cases)
+        EXPECT_THAT([&script] { Answers(script); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+}
+
+TEST(DriverTest, QuittingSavesAndBeingKilledDoesNot) {
+    const TempFolder folder;
+    Answers("set gold 7\nwait 2\nquit", {.dataFolder = folder.Path()});
+    Answers("set gold 9\nwait 2\nkill", {.dataFolder = folder.Path()});
+    EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = folder.Path()}), HasSubstr(R"("gold":7,)"));
+}
+
+struct WatchedNetwork : Network {
+    bool IsOnline() const override { return true; }
+    std::unique_ptr<Transfer> Get(const std::string& url) override { return Refuse(url); }
+    std::unique_ptr<Transfer> Post(const std::string& url, const std::vector<FormField>&) override {
+        return Refuse(url);
+    }
+    std::unique_ptr<Transfer> Send(const Mail& mail) override { return Refuse(mail.host); }
+
+    static std::unique_ptr<Transfer> Refuse(const std::string& address) {
+        ADD_FAILURE() << "the game called " << address;
+        return std::make_unique<FinishedTransfer>(Reply{.error = "refused"});
+    }
+};
+
+TEST(DriverTest, TheShippedGameAsksTheNetworkForNothing) {
+    Play::Session session({});
+    Device::Install(std::make_shared<WatchedNetwork>());
+    Play::Bot(session).PlayTo(7, 3600);
+    session.GoAway(86400);
+    session.RunSeconds(5);
+    session.Quit();
+}
+
+} // namespace
