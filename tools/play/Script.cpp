@@ -3,6 +3,7 @@
 #include "engine/graphics/Screen.h"
 #include "play/Arrange.h"
 #include "play/Bot.h"
+#include "play/Game.h"
 #include "play/Monkey.h"
 #include "play/ScreenList.h"
 #include "play/Sight.h"
@@ -149,8 +150,11 @@ void Script::Open(Words& words) {
     OpenScreen(mSession, words.Next());
 }
 
+// "+2" is two floors on from the present one.
 void Script::RunBot(Words& words) {
-    const int floor = words.Integer();
+    const std::string goal = words.Next();
+    const bool isRelative = goal.starts_with('+');
+    const int floor = Words(goal.substr(isRelative)).Integer() + (isRelative ? Game::Floor() : 0);
     Bot(mSession).PlayTo(floor, words.IsEmpty() ? BOT_PATIENCE : words.Number());
 }
 
