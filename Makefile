@@ -27,7 +27,7 @@ test-sanitized: asan build/tsan/build.ninja
 
 bench: release
 	cmake --build build/release -j$(JOBS) --target pellbolt-bench
-	build/release/pellbolt-bench
+	build/release/pellbolt-bench 2>build/bench.log
 
 sheets: build/debug/build.ninja
 	cmake --build build/debug -j$(JOBS) --target pellbolt-sheets

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# run.sh DRIVER SCRIPT: plays a script. A line "# restart" ends the run, and the next one starts on the same save.
+# run.sh DRIVER SCRIPT [SEED]: plays a script. A line "# restart" ends the run, and the next one starts on the same save.
 # A line "# repeat 3: COMMAND; COMMAND" stands for those commands, that many times.
 # A run fails if the game has logged an error by its end.
 set -euo pipefail
@@ -22,7 +22,7 @@ for ((run = 0; run <= $(grep -cx '# restart' "$script" || true); run++)); do
     }
     { print (at == wanted ? $0 : "") }
     END { print "expect errors 0" }' "$script" >run.play
-  if ! "$driver" --data-dir save run.play 2>log; then
+  if ! "$driver" --data-dir save --seed "${3:-1}" run.play 2>log; then
     grep '^error: ' log | sort | uniq -c | head -20 || true
     tail -40 log
     exit 1

@@ -9,6 +9,7 @@
 #include "engine/device/Device.h"
 #include "game/ports/AdsPort.h"
 #include "game/state/GameState.h"
+#include "game/state/SaveRepair.h"
 #include "game/state/account/StorageGameData.h"
 #include "game/state/base/IsoDate.h"
 #include "game/state/events/PlayerLeavingEvent.h"
@@ -51,6 +52,7 @@ void GameData::Init() {
     // A fresh install begins its first day now; a stored save overwrites the marks.
     MarkDay();
     load();
+    RepairSave(*this);
     postLoad();
     FirstSetup();
     LmGame::Instance().registerUpdateHandler(&mTimeCounter);
@@ -153,6 +155,7 @@ bool GameData::ImportData(std::string_view text) {
     mDataSaver->saveTextContent(text);
     mDataSaver->loadTextContent();
     load();
+    RepairSave(*this);
     postLoad();
     return true;
 }
