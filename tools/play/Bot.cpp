@@ -21,6 +21,7 @@ namespace {
 // With the two frames of a tap, five actions a second.
 constexpr int FRAMES_BETWEEN_ACTIONS = 10;
 constexpr double BETWEEN_BOSS_CALLS = 60;
+constexpr int FLOORS_BETWEEN_CHALLENGES = 2;
 // Longer than any popup takes to show its buttons.
 constexpr double POPUP_PATIENCE = 8;
 constexpr Vec2 BATTLEFIELD{0.66f, 0.33f};
@@ -78,6 +79,10 @@ bool Bot::WantsUpgrade(const HeroData& hero) const {
     return hero.IsMaxLevel() ? HasVideos() : &hero == BestBuy() && CanAffordLevel(hero);
 }
 
+bool Bot::WantsWorldBoss() const {
+    return upgrades && Game::Floor() >= mNextWorldBossFloor && GameplayController::Instance()->CanPlayWorldBoss();
+}
+
 void Bot::Fight(const Sight& sight) {
     for (HeroButton* slot : GameplayController::Instance()->Hud().HeroButtons()) {
         const HeroData* hero = slot->HeroData();
@@ -91,7 +96,9 @@ void Bot::Fight(const Sight& sight) {
         if (moveIsReady && !GameplayController::InTimeFalality() && Click(sight, {"mBtnSkill"}, &slot->Owner()))
             break;
     }
-    if (mSession.Seconds() - mLastBossCall >= BETWEEN_BOSS_CALLS && Click(sight, {"mBtnCallBoss"}))
+    if (WantsWorldBoss() && Click(sight, {"mBtnWorldBoss"}))
+        mNextWorldBossFloor = Game::Floor() + FLOORS_BETWEEN_CHALLENGES;
+    else if (mSession.Seconds() - mLastBossCall >= BETWEEN_BOSS_CALLS && Click(sight, {"mBtnCallBoss"}))
         mLastBossCall = mSession.Seconds();
     else if (Game::IsHudOnTop())
         mSession.Tap(BATTLEFIELD * Screen::Size());
@@ -107,7 +114,7 @@ void Bot::Upgrade(const Sight& sight) {
 
 void Bot::AnswerPopup(const Sight& sight, const std::string& popup) {
     // What a keen player takes on each popup, and what is left without videos.
-    bool clicked = Click(sight, {"btnContinue", "mBtnContinue", "mBtnOpen", "mBtnGoHome"});
+    bool clicked = Click(sight, {"btnContinue", "mBtnContinue", "btnFight", "mBtnOpen", "mBtnGoHome"});
     const bool waits =
         popup.ends_with("Popup") && popup != "RatePopup" && mSession.Seconds() - mTopSince < POPUP_PATIENCE;
     if (!clicked && waits && HasVideos())
@@ -116,6 +123,8 @@ void Bot::AnswerPopup(const Sight& sight, const std::string& popup) {
         clicked = Click(sight, {"mBtnClaim", "mBtnNothanks", "btnNoThanks", "btnNoThank"});
     if (!clicked && popup == "SecondChancePanel" && HasVideos())
         clicked = Click(sight, {"mBtnFree"});
+    if (!clicked && popup == "DailyReward")
+        clicked = Click(sight, {"btnClaim"});
     if (!clicked && !waits)
         mSession.Send({InputEvent::Kind::Back});
 }

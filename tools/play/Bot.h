@@ -10,7 +10,7 @@ class HeroData;
 namespace Play {
 
 // Plays by clicks and taps alone, as a keen player would: it casts every move, spends its cash on levels, watches the
-// videos it is offered and calls a boss back when it has grown stronger.
+// videos it is offered and challenges bosses again as it grows stronger.
 class Bot {
 public:
     explicit Bot(Session& session) : mSession(session) {}
@@ -28,6 +28,7 @@ private:
     void AnswerPopup(const Sight& sight, const std::string& popup);
 
     bool WantsUpgrade(const Pellbolt::HeroData& hero) const;
+    bool WantsWorldBoss() const;
     // Clicks the first of these that can be used, looking only beneath `scope` if there is one.
     bool Click(const Sight& sight, std::initializer_list<std::string_view> names,
                const Engine::Object* scope = nullptr);
@@ -37,6 +38,7 @@ private:
     std::string mTop;
     double mTopSince = 0;
     double mLastBossCall = 0;
+    int mNextWorldBossFloor = 26; // where its gate opens
 };
 
 } // namespace Play
