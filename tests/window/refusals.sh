@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Where the game cannot start, it says why in one line and fails.
 source "$(dirname "$0")/common.sh"
-export XDG_DATA_HOME=$scratch
+export XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=dummy
 
 refuses() {
   local reason=$1 status=0
@@ -16,7 +16,7 @@ refuses "needs a value" "$1" --data-dir
 refuses "portrait" "$1" --size 1280x720
 refuses "/proc/pellbolt" "$1" --data-dir /proc/pellbolt
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$1"
-refuses "OpenGL" env SDL_VIDEO_GL_DRIVER=/nonexistent "$1"
+refuses "OpenGL" env SDL_OPENGL_LIBRARY=/nonexistent "$1"
 
 # A copy of the program beside no assets, and then beside only some.
 mkdir "$scratch/bin"

@@ -94,13 +94,18 @@ void Bot::Fight(const Sight& sight) {
         }
         const bool moveIsReady = hero->CurrentCooldownSkillTime() <= 0 && hero->CurrentRetrieveTime() <= 0;
         if (moveIsReady && !GameplayController::InTimeFalality() && Click(sight, {"mBtnSkill"}, &slot->Owner()))
-            break;
+            return TapField();
     }
     if (WantsWorldBoss() && Click(sight, {"mBtnWorldBoss"}))
         mNextWorldBossFloor = Game::Floor() + FLOORS_BETWEEN_CHALLENGES;
     else if (mSession.Seconds() - mLastBossCall >= BETWEEN_BOSS_CALLS && Click(sight, {"mBtnCallBoss"}))
         mLastBossCall = mSession.Seconds();
-    else if (Game::IsHudOnTop())
+    else
+        TapField();
+}
+
+void Bot::TapField() {
+    if (Game::IsHudOnTop())
         mSession.Tap(BATTLEFIELD * Screen::Size());
 }
 

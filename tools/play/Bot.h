@@ -24,6 +24,7 @@ public:
 private:
     void Act();
     void Fight(const Sight& sight);
+    void TapField();
     void Upgrade(const Sight& sight);
     void AnswerPopup(const Sight& sight, const std::string& popup);
 

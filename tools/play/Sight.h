@@ -8,7 +8,8 @@
 
 namespace Play {
 
-// What a player would see on screen at the moment this is made: the texts and the buttons.
+// What a player would see on screen at the moment this is made: the texts and the buttons. It must not be used once
+// another frame has run.
 class Sight {
 public:
     struct Button {
