@@ -40,7 +40,7 @@ void Window::Run() {
         if (SDL_GetWindowFlags(&mDisplay->Native()) & SDL_WINDOW_MINIMIZED ||
             (mWorld.IsPaused() && !mWorld.Overlay())) {
             std::this_thread::sleep_for(PAUSED_NAP);
-            last = Steady::now();
+            last = due = Steady::now();
             continue;
         }
         const Steady::time_point now = Steady::now();
