@@ -1,4 +1,5 @@
 #include "battle/heroes/HeroButton.h"
+#include "engine/base/Log.h"
 #include "game/state/GameState.h"
 #include "screens/PopupTest.h"
 #include "screens/main/hud/GameplayPanel.h"
@@ -45,6 +46,15 @@ protected:
     static void ReachEvolveLevel() {
         while (!Bram().CheckCanEvolve())
             Bram().getDataById<Lumafen::IntegerData>(1)->addValue(1);
+    }
+
+    void EvolveBramForGold() {
+        ReachEvolveLevel();
+        Wallet().AddGold(10);
+        OpenBram(HeroPanel::Tab::Upgrade);
+        Click("mBtnEvolve");
+        Wait(0.6);
+        Click("mBtnEvolve");
     }
 
     template <class Cell>
@@ -111,6 +121,21 @@ TEST_F(HeroScreensTest, LevelsAreBoughtUpToTheTopAndNoFurther) {
     EXPECT_EQ(Cash(), cash);
 }
 
+TEST_F(HeroScreensTest, ATapWithoutCashOffersSomeAndThenReturnsToTheHero) {
+    OpenBram(HeroPanel::Tab::Upgrade);
+    Wallet().PayCash(Wallet().Cash());
+    Wallet().AddGold(10);
+    Click("mBtnUpdate");
+    Wait(0.6);
+    ASSERT_EQ(Top(), "PopupAskVideo");
+
+    Click("mBtnGold");
+    Wait(0.6);
+    EXPECT_EQ(Wallet().Gold(), 0);
+    EXPECT_GT(Cash(), 0);
+    EXPECT_EQ(Top(), "UpgradeHero");
+}
+
 TEST_F(HeroScreensTest, TheCarouselPutsOnTheGearItStopsAtUnlessThatIsLocked) {
     Game().HeroesGroup().UnlockGear(202);
     Bram().UseGear(201);
@@ -130,12 +155,7 @@ TEST_F(HeroScreensTest, AnEvolutionIsRevealedOnlyWhenItHappenedAndBringsAWeapon)
     EXPECT_FALSE(Shown("mBtnContinue"));
     PressBack();
 
-    ReachEvolveLevel();
-    Wallet().AddGold(10);
-    OpenBram(HeroPanel::Tab::Upgrade);
-    Click("mBtnEvolve");
-    Wait(0.6);
-    Click("mBtnEvolve");
+    EvolveBramForGold();
     EXPECT_EQ(Bram().Evolve(), 1);
     EXPECT_EQ(Wallet().Gold(), 0);
     Wait(7);
@@ -147,6 +167,16 @@ TEST_F(HeroScreensTest, AnEvolutionIsRevealedOnlyWhenItHappenedAndBringsAWeapon)
         Click("mBtn", Shown("WeaponInfo", Front())->Parent()->Child(static_cast<int>(index)));
         EXPECT_EQ(Bram().WeaponUse(), weapons[index]);
     }
+}
+
+TEST_F(HeroScreensTest, TheHiddenHeroPanelFollowsAnEvolutionWithoutComplaint) {
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning)
+            warnings.emplace_back(line);
+    });
+    EvolveBramForGold();
+    EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 TEST_F(HeroScreensTest, APerkIsEquippedFromTheList) {

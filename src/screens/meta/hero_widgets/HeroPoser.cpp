@@ -37,7 +37,8 @@ void HeroPoser::Show(const HeroData& hero, std::string_view skin) {
 
 void HeroPoser::Switch(const HeroData& hero, std::string_view skin) {
     Show(hero, skin);
-    StartRoutine(IESwitch());
+    if (Owner().IsActiveInHierarchy())
+        StartRoutine(IESwitch());
 }
 
 Routine HeroPoser::IESwitch() {

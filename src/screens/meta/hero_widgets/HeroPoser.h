@@ -23,7 +23,7 @@ public:
     static HeroPoser& Add(Engine::Object& parent, const Theme::Spot& spot, float scale);
 
     void Show(const HeroData& hero, std::string_view skin);
-    // The same, with one of the two switch animations a frame later.
+    // The same, with one of the two switch animations a frame later, if it is in sight.
     void Switch(const HeroData& hero, std::string_view skin);
     void CompleteAnim();
 
