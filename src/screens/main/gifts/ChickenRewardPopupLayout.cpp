@@ -15,7 +15,7 @@ ChickenRewardPopup& ChickenRewardPopup::Build(Object& object) {
     popup.body = &AddGroup(object, "body");
     Object& panel = AddPopup(*popup.body, {.size = {640, 820}, .title = "SPECIAL DELIVERY"}).body;
     popup.mPrize = &PrizeView::Add(panel);
-    AddFigure(panel, "chicken", At(-200, 490), 0.9f, "walk");
+    AddFigure(panel, "chicken", At(-170, 440), 0.9f, "walk");
 
     Object& offer = AddGroup(panel, "Offer", At(0, -236));
     Throb(offer);
