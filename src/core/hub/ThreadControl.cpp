@@ -24,25 +24,25 @@ struct DelayedQueueItem {
 // The world's rather than the component's, so that no thread posts into a dispatcher that is being replaced.
 struct Queues {
     std::atomic<bool> initialized = false;
-    ThreadControl* current = nullptr;
+    ThreadControl* _current = nullptr;
     std::mutex actionsLock;
-    std::vector<Action> actions;
+    std::vector<Action> _actions;
     std::mutex delayedLock;
-    std::vector<DelayedQueueItem> delayed;
+    std::vector<DelayedQueueItem> _delayed;
 
     std::vector<Action> TakeActions() {
         const std::scoped_lock lock(actionsLock);
-        return std::exchange(actions, {});
+        return std::exchange(_actions, {});
     }
 
     std::vector<Action> TakeDue() {
         const auto isDue = [](const DelayedQueueItem& item) { return item.time <= Time::Now(); };
         const std::scoped_lock lock(delayedLock);
         std::vector<Action> due;
-        for (DelayedQueueItem& item : delayed)
+        for (DelayedQueueItem& item : _delayed)
             if (isDue(item))
                 due.push_back(std::move(item.action));
-        std::erase_if(delayed, isDue);
+        std::erase_if(_delayed, isDue);
         return due;
     }
 };
@@ -68,7 +68,7 @@ void ThreadControl::Initialize() {
 
 ThreadControl* ThreadControl::Current() {
     Initialize();
-    return Shared<Queues>().current;
+    return Shared<Queues>()._current;
 }
 
 void ThreadControl::QueueOnMainThread(Action action) {
@@ -80,9 +80,9 @@ void ThreadControl::QueueOnMainThread(Action action, float seconds) {
     Queues& queues = Shared<Queues>();
     const std::scoped_lock lock(seconds == 0 ? queues.actionsLock : queues.delayedLock);
     if (seconds == 0)
-        queues.actions.push_back(std::move(action));
+        queues._actions.push_back(std::move(action));
     else
-        queues.delayed.push_back({Time::Now() + seconds, std::move(action)});
+        queues._delayed.push_back({Time::Now() + seconds, std::move(action)});
 }
 
 void ThreadControl::RunAsync(Action action) {
@@ -106,7 +106,7 @@ void ThreadControl::RunAction(Action action) {
 void ThreadControl::OnCreated() {
     Queues& queues = Shared<Queues>();
     queues.initialized = true;
-    if (ThreadControl* older = std::exchange(queues.current, this))
+    if (ThreadControl* older = std::exchange(queues._current, this))
         older->Owner().Destroy();
     if (Object& persistent = World::Current().Persistent(); !Owner().IsWithin(persistent))
         Owner().SetParent(persistent);
@@ -114,19 +114,19 @@ void ThreadControl::OnCreated() {
 
 void ThreadControl::OnUpdate() {
     Queues& queues = Shared<Queues>();
-    if (queues.current != this)
+    if (queues._current != this)
         return;
     RunGuarded(queues.TakeActions(), true);
     RunGuarded(queues.TakeDue(), false);
 }
 
 void ThreadControl::OnDisabled() {
-    if (Queues& queues = Shared<Queues>(); queues.current == this)
-        queues.current = nullptr;
+    if (Queues& queues = Shared<Queues>(); queues._current == this)
+        queues._current = nullptr;
 }
 
 void ThreadControl::OnDestroyed() {
     // They may still post, and the queues are about to go.
-    while (!Shared<Queues>().current && numThreads > 0)
+    while (!Shared<Queues>()._current && numThreads > 0)
         std::this_thread::sleep_for(POLL_INTERVAL);
 }

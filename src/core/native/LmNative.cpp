@@ -2,6 +2,7 @@
 
 #include "core/numbers/NumberText.h"
 #include "engine/base/Log.h"
+#include "engine/base/Shared.h"
 #include "engine/device/Device.h"
 
 #include <algorithm>
@@ -18,16 +19,29 @@ std::string Variable(const char* name, const std::string& fallback) {
     return value && *value ? value : fallback;
 }
 
+struct Binding {
+    std::vector<std::filesystem::path> appFolders;
+};
+
 } // namespace
+
+void config() {
+    std::vector<std::filesystem::path>& folders = Shared<Binding>().appFolders;
+    if (!folders.empty())
+        return;
+    const std::string dataFolders = Variable("XDG_DATA_HOME", Variable("HOME", "") + "/.local/share") + ":" +
+                                    Variable("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+    for (const std::filesystem::path folder : NumberText::Split(dataFolders, ':'))
+        folders.push_back(folder / "applications");
+}
 
 bool isAppInstalled(std::string_view package) {
     if (package.find('/') != std::string_view::npos)
         return false;
-    const std::string folders = Variable("XDG_DATA_HOME", Variable("HOME", "") + "/.local/share") + ":" +
-                                Variable("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
-    return std::ranges::any_of(NumberText::Split(folders, ':'), [package](const std::filesystem::path& folder) {
+    config();
+    return std::ranges::any_of(Shared<Binding>().appFolders, [package](const std::filesystem::path& folder) {
         std::error_code ignored;
-        return exists(folder / "applications" / (std::string(package) + ".desktop"), ignored);
+        return exists(folder / (std::string(package) + ".desktop"), ignored);
     });
 }
 

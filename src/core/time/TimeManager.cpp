@@ -17,7 +17,7 @@ TimeManager::TimeManager(LmGame& hub)
 }
 
 std::int64_t TimeManager::getLocalMillisSeconds() const {
-    return (Device::GetClock().Local() - DAY_ZERO).count();
+    return (Device::GetClock().Local() - mDayZero).count();
 }
 
 std::int64_t TimeManager::getMillisSinceBoot() const {
@@ -30,15 +30,17 @@ std::int64_t TimeManager::getSecondsSinceBoot() const {
 
 std::int64_t TimeManager::getCurrentServerSeconds() {
     syncTimeServer();
-    return mServerTimeAtBoot ? duration_cast<seconds>(getNow() - DAY_ZERO).count() : 0;
+    return mTimeServerFetched ? duration_cast<seconds>(getNow() - mDayZero).count() : 0;
 }
 
 DateTime TimeManager::getNow() const {
-    return mServerTimeAtBoot ? *mServerTimeAtBoot + milliseconds(getMillisSinceBoot()) : Device::GetClock().Local();
+    if (!mTimeServerFetched)
+        return Device::GetClock().Local();
+    return mDayZero + mServerTimeOffset + milliseconds(getMillisSinceBoot());
 }
 
 void TimeManager::syncTimeServer() {
-    if (mServerTimeAtBoot || mServerTimeFetchTask->isLoading())
+    if (mTimeServerFetched || mServerTimeFetchTask->isLoading())
         return;
     if (std::string url = Hosts::Instance().TimeUrl(); url.empty())
         setServerTime(Device::GetClock().Universal());
@@ -55,11 +57,12 @@ void TimeManager::onApplicationFocus(bool focus) {
     if (focus)
         syncTimeServer();
     else
-        mServerTimeAtBoot.reset();
+        mTimeServerFetched = false;
 }
 
 void TimeManager::setServerTime(DateTime now) {
-    mServerTimeAtBoot = now - milliseconds(getMillisSinceBoot());
+    mServerTimeOffset = now - mDayZero - milliseconds(getMillisSinceBoot());
+    mTimeServerFetched = true;
 }
 
 } // namespace Lumafen

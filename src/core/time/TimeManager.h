@@ -9,8 +9,6 @@ namespace Lumafen {
 // boot clock, so setting the wall clock moves neither. Without a time server, the device's universal time stands in.
 class TimeManager {
 public:
-    static constexpr Engine::DateTime DAY_ZERO = std::chrono::sys_days(std::chrono::January / 1 / 2017);
-
     explicit TimeManager(LmGame& hub);
     TimeManager(const TimeManager&) = delete;
     TimeManager& operator=(const TimeManager&) = delete;
@@ -24,6 +22,8 @@ public:
     // The server's time when it is known, and otherwise the local time.
     Engine::DateTime getNow() const;
 
+    // The boot clock is read afresh each time, so there is no offset to anchor.
+    void syncTimeLocal() {}
     // Asks for the server's time, unless it is known or asked for already.
     void syncTimeServer();
     void onServerTimeFetchResult(const std::optional<std::string>& reply);
@@ -32,8 +32,11 @@ public:
 private:
     void setServerTime(Engine::DateTime now);
 
-    // What the server's clock showed when the device booted.
-    std::optional<Engine::DateTime> mServerTimeAtBoot;
+    static constexpr Engine::DateTime mDayZero = std::chrono::sys_days(std::chrono::January / 1 / 2017);
+
+    // The server's time since day zero, less the time since boot.
+    std::chrono::milliseconds mServerTimeOffset{};
+    bool mTimeServerFetched = false;
     std::unique_ptr<FetchTask> mServerTimeFetchTask;
 };
 

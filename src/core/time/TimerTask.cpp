@@ -61,6 +61,9 @@ void TimerTask::update(std::int64_t serverSeconds, std::int64_t bootSeconds, std
 void TimerTask::followServerClock(std::int64_t serverSeconds, std::int64_t bootSeconds) {
     const std::int64_t last = mServerSeconds->getValue();
     mServerSeconds->setValue(serverSeconds);
+    // A clock that was set back says nothing of the time away. Count that first, or the next step would undo it.
+    if (serverSeconds < last)
+        followBootClock(bootSeconds);
     if (last <= 0 || serverSeconds <= last) {
         mServerRemainSeconds->setValue(getRemainSeconds());
         return;

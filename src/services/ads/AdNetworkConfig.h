@@ -50,10 +50,26 @@ struct AdNetworkConfig {
     using UnityAdConfig = AppConfig;
     using IronSourceConfig = AppConfig;
 
+    // It stands apart, since its video is only an id.
+    struct TapjoyAdConfig {
+        bool isEnableSdk = false;
+        std::string appId;
+        std::string offerWallCampaign;
+        std::string rewardVideoAd;
+        OfferAdConfig interstitalAd;
+
+        void Fields(Engine::JsonFields& field) {
+            field("isEnableSdk", isEnableSdk)("appId", appId)("offerWallCampaign", offerWallCampaign);
+            field("rewardVideoAd", rewardVideoAd)("interstitalAd", interstitalAd);
+        }
+    };
+
     void Fields(Engine::JsonFields& field) {
         field("adNetworkRefreshSecondsInterval", adNetworkRefreshSecondsInterval);
         field("admob_android", admob_android)("fbAudience_android", fbAudience_android);
         field("unityAd_android", unityAd_android)("ironsource_android", ironsource_android);
+        field("tapjoy_android", tapjoy_android)("admob_ios", admob_ios)("fbAudience_ios", fbAudience_ios);
+        field("unityAd_ios", unityAd_ios)("ironsource_ios", ironsource_ios)("tapjoy_ios", tapjoy_ios);
     }
 
     int adNetworkRefreshSecondsInterval = 0;
@@ -61,6 +77,13 @@ struct AdNetworkConfig {
     FbAudienceConfig fbAudience_android;
     UnityAdConfig unityAd_android;
     IronSourceConfig ironsource_android;
+    // The asset may carry these, but no network is started from them.
+    TapjoyAdConfig tapjoy_android;
+    AdmobConfig admob_ios;
+    FbAudienceConfig fbAudience_ios;
+    UnityAdConfig unityAd_ios;
+    IronSourceConfig ironsource_ios;
+    TapjoyAdConfig tapjoy_ios;
 };
 
 } // namespace Pellbolt

@@ -5,6 +5,7 @@
 #include "services/cloud/LmFirebaseCrashlytics.h"
 #include "toolkit/json/JsonHelper.h"
 #include "toolkit/scheduler/WaitUtil.h"
+#include "toolkit/text/StringExtension.h"
 
 #include <ranges>
 #include <utility>
@@ -19,7 +20,7 @@ struct Session {
     bool initialized = false;
     std::string userId;
     std::string userName;
-    std::vector<AnalyticEvent> failedEvents; // the oldest first
+    std::vector<AnalyticEvent> mFailedEvents; // the oldest first
 };
 
 // Done once, before anything can write over them.
@@ -27,7 +28,7 @@ void AdoptStoredEvents() {
     const std::string text = Device::GetSettings().GetString(LmFirebaseManager::FAILED_EVENTS);
     if (text.empty())
         return;
-    std::vector<AnalyticEvent>& queue = Shared<Session>().failedEvents;
+    std::vector<AnalyticEvent>& queue = Shared<Session>().mFailedEvents;
     if (const auto stored = JsonHelper::GetJsonList<AnalyticEvent>(text))
         queue.insert(queue.begin(), stored->begin(), stored->end());
 }
@@ -37,19 +38,19 @@ void StoreEvents() {
     if (!Shared<Session>().initialized)
         return;
     StoredSettings& settings = Device::GetSettings();
-    settings.SetString(LmFirebaseManager::FAILED_EVENTS, JsonHelper::ListToJson(Shared<Session>().failedEvents));
+    settings.SetString(LmFirebaseManager::FAILED_EVENTS, JsonHelper::ListToJson(Shared<Session>().mFailedEvents));
     settings.Flush();
 }
 
 void ReplayEvents() {
-    const std::vector<AnalyticEvent> queue = std::exchange(Shared<Session>().failedEvents, {});
+    const std::vector<AnalyticEvent> queue = std::exchange(Shared<Session>().mFailedEvents, {});
     for (const AnalyticEvent& event : std::views::reverse(queue))
         LmFirebaseManager::analytics().LogEvent(event.name, event.Parameters());
     StoreEvents();
 }
 
-bool MeansNoSuchFile(std::string error) {
-    std::ranges::transform(error, error.begin(), [](unsigned char letter) { return std::tolower(letter); });
+bool MeansNoSuchFile(std::string_view fault) {
+    const std::string error = StringExtension::ToLower(fault);
     return error.find("not found") != std::string::npos || error.find("not exist") != std::string::npos;
 }
 
@@ -116,7 +117,7 @@ bool LmFirebaseManager::Log(const std::string& name, const EventParameters& para
     if (needLogin && isLogged())
         return false;
     if (!analytics().initialized()) {
-        Shared<Session>().failedEvents.emplace_back(name, parameters);
+        Shared<Session>().mFailedEvents.emplace_back(name, parameters);
         return false;
     }
     analytics().LogEvent(name, parameters);

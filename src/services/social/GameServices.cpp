@@ -17,7 +17,7 @@ constexpr double FULL_PROGRESS = 100;
 struct Login {
     Signal<> onSucceeded;
     Signal<> onFailed;
-    GameServices::Result onUserLogin;
+    GameServices::Result mOnUserLogin;
 };
 
 // Every start says this, so it is no error.
@@ -41,7 +41,7 @@ void GameServices::OnStart() {
 }
 
 void GameServices::Init(Result onUserLogin) {
-    Shared<Login>().onUserLogin = onUserLogin;
+    Shared<Login>().mOnUserLogin = onUserLogin;
     Raise(onUserLogin, false);
     LogMissingSdk();
 }
@@ -57,7 +57,7 @@ void GameServices::SignOut() {
 
 void GameServices::ProcessAuthentication(bool success) {
     (success ? onUserLoginSucceeded() : onUserLoginFailed()).Raise();
-    Raise(std::exchange(Shared<Login>().onUserLogin, nullptr), success);
+    Raise(std::exchange(Shared<Login>().mOnUserLogin, nullptr), success);
 }
 
 bool GameServices::RequireUser(const std::string& failure) {

@@ -20,8 +20,8 @@ struct GameServices::LoadScoreRequest {
 };
 
 struct GameServices::ScoreLoads {
-    bool isLoading = false;
-    std::deque<LoadScoreRequest> waiting;
+    bool mIsLoadingScore = false;
+    std::deque<LoadScoreRequest> mLoadScoreRequests;
 };
 
 void GameServices::ShowLeaderboardUI() {
@@ -57,21 +57,21 @@ void GameServices::Request(LoadScoreRequest request, const std::string& what) {
         Raise(request.callback, request.leaderboardId, std::vector<Score>{});
         return;
     }
-    Shared<ScoreLoads>().waiting.push_back(std::move(request));
+    Shared<ScoreLoads>().mLoadScoreRequests.push_back(std::move(request));
     DoNextLoadScoreRequest();
 }
 
 void GameServices::DoNextLoadScoreRequest() {
     ScoreLoads& loads = Shared<ScoreLoads>();
-    if (loads.isLoading || loads.waiting.empty())
+    if (loads.mIsLoadingScore || loads.mLoadScoreRequests.empty())
         return;
-    loads.isLoading = true;
-    const LoadScoreRequest request = std::move(loads.waiting.front());
-    loads.waiting.pop_front();
+    loads.mIsLoadingScore = true;
+    const LoadScoreRequest request = std::move(loads.mLoadScoreRequests.front());
+    loads.mLoadScoreRequests.pop_front();
 
     const auto finish = [request](const std::vector<Score>& scores) {
         Raise(request.callback, request.leaderboardId, scores);
-        Shared<ScoreLoads>().isLoading = false;
+        Shared<ScoreLoads>().mIsLoadingScore = false;
         DoNextLoadScoreRequest();
     };
     if (request.useLeaderboardDefault) {

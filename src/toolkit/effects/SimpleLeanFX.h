@@ -33,6 +33,9 @@ public:
     Engine::Curve mBubbleAnim;
     Engine::Curve mFadeInAndOutAnim;
     Engine::Curve mShakeAnim;
+    // No effect reads these two.
+    Engine::Curve mSplashAnim;
+    Engine::Image* imgTest = nullptr;
 
 private:
     void OnStart() override;

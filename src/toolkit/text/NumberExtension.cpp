@@ -1,5 +1,7 @@
 #include "toolkit/text/NumberExtension.h"
 
+#include "core/numbers/BigNumberAlpha.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -11,14 +13,9 @@ namespace {
 constexpr int GROUP = 3;
 constexpr int NOTATION_DIGITS = 4;
 
-std::string UnitOf(int groups) {
-    constexpr std::string_view NAMED = "KMBT";
-    constexpr int LETTERS = 26;
-    const int beyond = groups - 1 - static_cast<int>(NAMED.size());
-    if (beyond < 0)
-        return {NAMED[groups - 1]};
-    std::string unit(beyond / LETTERS + 2, static_cast<char>('A' + beyond % LETTERS));
-    return unit;
+// Asked of a number that is well inside that length, so that no rounding moves it into another.
+std::string UnitOf(int length) {
+    return Lumafen::BigNumberAlpha(5.0f, length - 1).GetKKKUnit();
 }
 
 std::string WithTwoDecimals(std::string_view number) {
@@ -37,7 +34,7 @@ std::string ToKKKNumber(std::string_view digits, int maxNum) {
     std::string text(digits.substr(0, leading));
     if (leading < maxNum)
         text.append(".").append(digits.substr(leading, maxNum - leading));
-    return text + UnitOf((length - 1) / GROUP);
+    return text + UnitOf(length);
 }
 
 std::string ToKKKNumber(float value, int maxNum) {
@@ -66,7 +63,7 @@ std::string ToNotation(std::string_view number, int lenAfterDot) {
 }
 
 int GetLength(float number) {
-    return number == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::abs(static_cast<double>(number))))) + 1;
+    return Lumafen::BigNumberAlpha::GetLength(number);
 }
 
 std::string RemoveDecimalPart(std::string_view number) {

@@ -36,7 +36,7 @@ void HoledLayerMask::OnDisabled() {
 
 void HoledLayerMask::OnUpdate() {
     FitBorders();
-    if (mCurrentTarget)
+    if (mCurrentTarget && !mTweening)
         imgHole->Owner().sizeDelta = mCurrentTarget->Size() * mCurrentTarget->scale;
 }
 

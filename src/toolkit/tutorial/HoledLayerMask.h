@@ -44,6 +44,7 @@ public:
     Engine::Object* mHand = nullptr;
     Engine::Skeleton* mHandModel = nullptr;
     Engine::Label* mTxtInfo = nullptr;
+    bool mTweening = false;        // while set, the hole keeps its size instead of following the target's
     Engine::Tween mTweenAnimation; // an optional, looping movement of the hand
 
 private:

@@ -95,10 +95,20 @@ TEST_F(TimerTaskTest, ChangesOfTheWallClockTakeNothingOff) {
     mClock->MoveWallClock(-9000);
     mClock->utcOffset = -1h;
     EXPECT_EQ(After(5), 9990);
-    // The time is asked anew, and has gone back: the step that notices it is not counted.
+    // The time is asked anew, and has gone back.
     World().NotifyFocus(false);
     World().NotifyFocus(true);
-    EXPECT_EQ(After(5), 9986);
+    EXPECT_EQ(After(5), 9985);
+}
+
+TEST_F(TimerTaskTest, AClockSetBackWhileTheGameIsClosedDoesNotUndoTheTimeAway) {
+    mTimer->start(3600);
+    Reopen([this] {
+        mClock->Advance(1800);
+        mClock->MoveWallClock(-7200);
+    });
+    EXPECT_EQ(After(1), 1799);
+    EXPECT_EQ(After(1), 1798);
 }
 
 TEST_F(TimerTaskTest, OnlyATimerThatAsksStandsStillUnderAPopup) {

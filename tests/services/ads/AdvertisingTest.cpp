@@ -129,3 +129,12 @@ TEST_F(RuntimeHelperTest, ACallbackThatThrowsDoesNotStopTheOthers) {
     EXPECT_EQ(pauses, 1);
     EXPECT_THAT(mErrors, Each(HasSubstr("broken")));
 }
+
+TEST(RuntimeHelperWithoutAGame, IsADummyThatQueuesNothing) {
+    RuntimeHelper::Init();
+    EXPECT_TRUE(RuntimeHelper::IsInitialized());
+    RuntimeHelper::RunOnMainThread([] {});
+    // A queued action would keep it.
+    RuntimeHelper::DestroyProxy();
+    EXPECT_FALSE(RuntimeHelper::IsInitialized());
+}

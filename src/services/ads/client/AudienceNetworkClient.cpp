@@ -121,7 +121,7 @@ void AudienceNetworkClient::InternalShowBannerAd(BannerAdPosition position, Bann
         InternalDestroyBannerAd();
         CreateBanner(HeightFor(size));
     }
-    if (!mDefaultBanner.isLoaded)
+    if (!mDefaultBanner.IsLoaded())
         mDefaultBanner.view->Load();
     using enum BannerEdge;
     mDefaultBanner.view->ShowAt(position == Top || position == TopLeft || position == TopRight ? Top : Bottom);

@@ -35,6 +35,8 @@ private:
     using BannerHeight = Pellbolt::AudienceSdk::BannerHeight;
 
     struct BannerAd {
+        bool IsLoaded() const { return view && isLoaded; }
+
         std::shared_ptr<Pellbolt::SdkBanner> view;
         BannerHeight height = BannerHeight::Small;
         bool isLoaded = false;
@@ -49,6 +51,8 @@ private:
         std::shared_ptr<Pellbolt::SdkAd> ad;
         bool isReady = false;
     };
+    using Interstitial = FullscreenAd;
+    using RewardedVideo = FullscreenAd;
 
     void InternalShowBannerAd(BannerAdPosition position, BannerAdSize size) override;
     void InternalHideBannerAd() override;
@@ -68,8 +72,8 @@ private:
     AudienceNetworkSettings mAdSettings;
     Engine::Object* mAdHandlerObject = nullptr;
     BannerAd mDefaultBanner;
-    FullscreenAd mDefaultInterstitial;
-    FullscreenAd mDefaultRewardedVideo;
+    Interstitial mDefaultInterstitial;
+    RewardedVideo mDefaultRewardedVideo;
 };
 
 } // namespace Utilities::Services::Ads

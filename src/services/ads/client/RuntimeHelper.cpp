@@ -17,14 +17,21 @@ namespace {
 using Callbacks = std::vector<RuntimeHelper::Callback>;
 
 struct State {
-    std::atomic<RuntimeHelper*> instance = nullptr;
+    std::atomic<RuntimeHelper*> mInstance = nullptr;
     std::mutex queueLock;
-    std::vector<Action> queue;
+    std::vector<Action> mToMainThreadQueue;
     // Spares the frames without work the lock.
-    std::atomic<bool> isQueueEmpty = true;
-    Callbacks focusCallbacks;
-    Callbacks pauseCallbacks;
+    std::atomic<bool> mIsToMainThreadQueueEmpty = true;
+    Callbacks mFocusCallbackQueue;
+    Callbacks mPauseCallbackQueue;
+    std::atomic<bool> mIsDummy = false;
 };
+
+// Apart from the world's, so that a dummy is never taken for the helper of a game that starts later.
+State& Current() {
+    static State withoutWorld;
+    return World::Exists() ? Shared<State>() : withoutWorld;
+}
 
 void AddOnce(Callbacks& callbacks, const RuntimeHelper::Callback& callback) {
     if (callback && std::ranges::count(callbacks, callback) == 0)
@@ -45,79 +52,96 @@ void CallEach(Callbacks callbacks, bool flag, std::string_view notice) {
 } // namespace
 
 void RuntimeHelper::Init() {
-    if (!IsInitialized())
-        Shared<State>().instance = &World::Current().Persistent().AddChild("RuntimeHelper").Add<RuntimeHelper>();
+    if (IsInitialized())
+        return;
+    State& state = Current();
+    state.mIsDummy = !World::Exists();
+    if (state.mIsDummy) {
+        static RuntimeHelper dummy;
+        state.mInstance = &dummy;
+    } else {
+        state.mInstance = &World::Current().Persistent().AddChild("RuntimeHelper").Add<RuntimeHelper>();
+    }
 }
 
 bool RuntimeHelper::IsInitialized() {
-    return Shared<State>().instance != nullptr;
+    return Current().mInstance != nullptr;
 }
 
 RuntimeHelper& RuntimeHelper::Instance() {
     Init();
-    return *Shared<State>().instance;
+    return *Current().mInstance;
 }
 
 void RuntimeHelper::DestroyProxy() {
-    State& state = Shared<State>();
-    if (IsInitialized() && state.isQueueEmpty && state.focusCallbacks.empty() && state.pauseCallbacks.empty())
-        state.instance.exchange(nullptr)->Owner().Destroy();
+    State& state = Current();
+    if (!state.mIsToMainThreadQueueEmpty || !state.mFocusCallbackQueue.empty() || !state.mPauseCallbackQueue.empty())
+        return;
+    if (RuntimeHelper* helper = state.mInstance.exchange(nullptr); helper && !state.mIsDummy)
+        helper->Owner().Destroy();
+}
+
+RoutineHandle RuntimeHelper::RunCoroutine(Routine routine) {
+    RuntimeHelper& helper = Instance();
+    return Current().mIsDummy ? RoutineHandle() : helper.StartRoutine(std::move(routine));
 }
 
 void RuntimeHelper::RunOnMainThread(Action action) {
     if (!action)
         throw std::invalid_argument("action");
+    State& state = Current();
+    if (state.mIsDummy)
+        return;
     if (!IsInitialized()) {
         Log::Error("Using RunOnMainThread without initializing Helper.");
         return;
     }
-    State& state = Shared<State>();
     const std::scoped_lock lock(state.queueLock);
-    state.queue.push_back(std::move(action));
-    state.isQueueEmpty = false;
+    state.mToMainThreadQueue.push_back(std::move(action));
+    state.mIsToMainThreadQueueEmpty = false;
 }
 
 void RuntimeHelper::OnUpdate() {
-    State& state = Shared<State>();
-    if (state.isQueueEmpty)
+    State& state = Current();
+    if (state.mIsToMainThreadQueueEmpty)
         return;
-    std::vector<Action> due;
+    std::vector<Action> localToMainThreadQueue;
     {
         const std::scoped_lock lock(state.queueLock);
-        due.swap(state.queue);
-        state.isQueueEmpty = true;
+        localToMainThreadQueue.swap(state.mToMainThreadQueue);
+        state.mIsToMainThreadQueueEmpty = true;
     }
-    for (const Action& action : due)
+    for (const Action& action : localToMainThreadQueue)
         action();
 }
 
 void RuntimeHelper::AddFocusCallback(const Callback& callback) {
-    AddOnce(Shared<State>().focusCallbacks, callback);
+    AddOnce(Current().mFocusCallbackQueue, callback);
 }
 
 void RuntimeHelper::AddPauseCallback(const Callback& callback) {
-    AddOnce(Shared<State>().pauseCallbacks, callback);
+    AddOnce(Current().mPauseCallbackQueue, callback);
 }
 
 bool RuntimeHelper::RemoveFocusCallback(const Callback& callback) {
-    return std::erase(Shared<State>().focusCallbacks, callback) > 0;
+    return std::erase(Current().mFocusCallbackQueue, callback) > 0;
 }
 
 bool RuntimeHelper::RemovePauseCallback(const Callback& callback) {
-    return std::erase(Shared<State>().pauseCallbacks, callback) > 0;
+    return std::erase(Current().mPauseCallbackQueue, callback) > 0;
 }
 
 void RuntimeHelper::OnAppFocus(bool focused) {
-    CallEach(Shared<State>().focusCallbacks, focused, "focus");
+    CallEach(Current().mFocusCallbackQueue, focused, "focus");
 }
 
 void RuntimeHelper::OnAppPause(bool paused) {
-    CallEach(Shared<State>().pauseCallbacks, paused, "pause");
+    CallEach(Current().mPauseCallbackQueue, paused, "pause");
 }
 
 void RuntimeHelper::OnDisabled() {
-    if (Shared<State>().instance == this)
-        Shared<State>().instance = nullptr;
+    if (Current().mInstance == this)
+        Current().mInstance = nullptr;
 }
 
 } // namespace Utilities::Services::Ads

@@ -7,7 +7,7 @@
 namespace Utilities::Services::Ads {
 
 // The ad clients' way to the main thread, and to the app's focus and pause notices. Its first use belongs to the main
-// thread.
+// thread. Without a running game it is a dummy, which runs nothing.
 class RuntimeHelper : public Engine::Component {
 public:
     // Known by its address, by which it is also removed.
@@ -20,9 +20,7 @@ public:
     // Does nothing while an action is queued or a callback is registered.
     static void DestroyProxy();
 
-    static Engine::RoutineHandle RunCoroutine(Engine::Routine routine) {
-        return Instance().StartRoutine(std::move(routine));
-    }
+    static Engine::RoutineHandle RunCoroutine(Engine::Routine routine);
     static void EndCoroutine(Engine::RoutineHandle routine) { routine.Stop(); }
 
     // Any thread may call it. Throws std::invalid_argument for an empty action.

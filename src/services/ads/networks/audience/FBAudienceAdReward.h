@@ -20,6 +20,10 @@ public:
     void onRewarded() { mManager->onRewarded(); }
     void onInterupt() { mManager->onInterupt(); }
 
+    // The close alone decides the reward, so these stay clear.
+    bool rewardVideoCompleted = false;
+    bool rewardVideoClosed = false;
+
 private:
     void MakeVideo();
     void OnFailed(const std::string& error);

@@ -22,6 +22,10 @@ public:
     void InterstitialAdClosedEvent();
     void InterstitialAdOpenedEvent() {}
 
+    // An interstitial pays nothing, so these stay clear.
+    bool rewardVideoCompleted = false;
+    bool rewardVideoClosed = false;
+
 private:
     const IronSourceAdapter& mAdapter;
 };
