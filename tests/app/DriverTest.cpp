@@ -1,4 +1,5 @@
 #include "engine/device/Device.h"
+#include "support/ForbiddenNetwork.h"
 #include "play/Bot.h"
 #include "play/Script.h"
 #include "support/TempFolder.h"
@@ -46,23 +47,9 @@ TEST(DriverTest, QuittingSavesAndBeingKilledDoesNot) {
     EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = folder.Path()}), HasSubstr(R"("gold":7,)"));
 }
 
-struct WatchedNetwork : Network {
-    bool IsOnline() const override { return true; }
-    std::unique_ptr<Transfer> Get(const std::string& url) override { return Refuse(url); }
-    std::unique_ptr<Transfer> Post(const std::string& url, const std::vector<FormField>&) override {
-        return Refuse(url);
-    }
-    std::unique_ptr<Transfer> Send(const Mail& mail) override { return Refuse(mail.host); }
-
-    static std::unique_ptr<Transfer> Refuse(const std::string& address) {
-        ADD_FAILURE() << "the game called " << address;
-        return std::make_unique<FinishedTransfer>(Reply{.error = "refused"});
-    }
-};
-
 TEST(DriverTest, TheShippedGameAsksTheNetworkForNothing) {
     Play::Session session({});
-    Device::Install(std::make_shared<WatchedNetwork>());
+    Device::Install(std::make_shared<ForbiddenNetwork>());
     Play::Bot(session).PlayTo(7, 3600);
     session.GoAway(86400);
     session.RunSeconds(5);

@@ -1,4 +1,5 @@
 #include "services/ServiceSettings.h"
+#include "support/ForbiddenNetwork.h"
 #include "services/ads/AdsTest.h"
 
 using namespace Engine;
@@ -6,20 +7,6 @@ using namespace Pellbolt;
 using namespace testing;
 
 namespace {
-
-struct ForbiddenNetwork : Network {
-    bool IsOnline() const override { return true; }
-    std::unique_ptr<Transfer> Get(const std::string& url) override { return Refuse(url); }
-    std::unique_ptr<Transfer> Post(const std::string& url, const std::vector<FormField>&) override {
-        return Refuse(url);
-    }
-    std::unique_ptr<Transfer> Send(const Mail& mail) override { return Refuse(mail.host); }
-
-    static std::unique_ptr<Transfer> Refuse(const std::string& address) {
-        ADD_FAILURE() << "A connection to " << address;
-        return std::make_unique<FinishedTransfer>(Reply{.error = "refused"});
-    }
-};
 
 class ShippedSettingsTest : public AdsTest {
     void BeforeGameStarts() override {

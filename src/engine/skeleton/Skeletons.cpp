@@ -45,6 +45,12 @@ const AnimationSet& Motion(const std::string& name) {
     return motions.at(name);
 }
 
+std::size_t BoneIndex(const SkeletonData& data, const std::string& name) {
+    if (const auto index = data.FindBone(name))
+        return *index;
+    throw std::runtime_error("no bone named " + name);
+}
+
 void ReadBones(const json& bones, SkeletonData& data) {
     data.bones.push_back({.name = "root"});
     for (const json& bone : bones)
@@ -54,7 +60,7 @@ void ReadBones(const json& bones, SkeletonData& data) {
                               .additive = bone.at("additive"),
                               .box = bone.contains("box") ? std::optional(ReadRect(bone["box"])) : std::nullopt});
     for (std::size_t index = 1; index < data.bones.size(); ++index) {
-        data.bones[index].parent = data.FindBone(bones[index - 1].at("parent").get<std::string>()).value();
+        data.bones[index].parent = BoneIndex(data, bones[index - 1].at("parent"));
         data.parentsFirst.push_back(index);
     }
     std::ranges::sort(data.parentsFirst, {}, [&](std::size_t index) -> int { return bones[index - 1].at("depth"); });
@@ -65,7 +71,7 @@ SkeletonData::Skin ReadSkin(const json& source, const SkeletonData& data) {
     for (const auto& [bone, part] : source.at("parts").items()) {
         const std::string file = part.at("file");
         const Sprite& sprite = TheCache().parts.try_emplace(file, Sprites::Read(file, part)).first->second;
-        skin.parts[data.FindBone(bone).value()] = {&sprite, ReadRect(part.at("area"))};
+        skin.parts[BoneIndex(data, bone)] = {&sprite, ReadRect(part.at("area"))};
     }
     return skin;
 }
