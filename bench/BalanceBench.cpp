@@ -1,9 +1,13 @@
+#include "battle/heroes/HeroTemplates.h"
 #include "game/state/GameState.h"
+#include "play/Arrange.h"
 #include "play/Bot.h"
 #include "play/Game.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 using namespace Play;
 
@@ -69,5 +73,28 @@ void WithoutUpgrades(benchmark::State& state) {
                 static_cast<double>(Climb(seed, false).size() + 1);
 }
 BENCHMARK(WithoutUpgrades)->Iterations(1)->Unit(benchmark::kSecond);
+
+// How long the first hero takes over two floors beside this companion, neither of them upgraded.
+double SecondsBeside(int companion, std::uint64_t seed) {
+    constexpr int FIRST_FLOOR = 3;
+    Session session({.seed = seed});
+    ArrangeAds("none");
+    ArrangeSave(session, "tutorial", "done");
+    ArrangeSave(session, "floor", std::to_string(FIRST_FLOOR));
+    ArrangeSave(session, "hero", std::to_string(companion));
+    Bot bot(session);
+    bot.upgrades = false;
+    bot.PlayTo(FIRST_FLOOR + 2, PATIENCE);
+    return session.Seconds();
+}
+
+// The figure of the first hero, number 2, is the time without a companion.
+void WorthOfASlot(benchmark::State& state) {
+    for ([[maybe_unused]] auto run : state)
+        for (int hero = 1; hero <= HERO_COUNT; ++hero)
+            for (int seed = 1; seed <= SEEDS; ++seed)
+                state.counters[fmt::format("hero_{:02}_s", hero)].value += SecondsBeside(hero, seed) / SEEDS;
+}
+BENCHMARK(WorthOfASlot)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

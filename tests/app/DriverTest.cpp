@@ -1,7 +1,7 @@
 #include "engine/device/Device.h"
-#include "support/ForbiddenNetwork.h"
 #include "play/Bot.h"
 #include "play/Script.h"
+#include "support/ForbiddenNetwork.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>

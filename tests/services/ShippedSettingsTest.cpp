@@ -1,6 +1,6 @@
 #include "services/ServiceSettings.h"
-#include "support/ForbiddenNetwork.h"
 #include "services/ads/AdsTest.h"
+#include "support/ForbiddenNetwork.h"
 
 using namespace Engine;
 using namespace Pellbolt;

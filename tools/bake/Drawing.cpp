@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <sstream>
 
 using namespace Engine;

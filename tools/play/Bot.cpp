@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 using namespace Engine;
 using namespace Pellbolt;
 

@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 using namespace Engine;
 using Json = nlohmann::ordered_json;
 

@@ -16,6 +16,8 @@
 #include "screens/meta/tabbed_shop/ShopPanel.h"
 #include "screens/meta/team_panel/EditTeamPanel.h"
 
+#include <algorithm>
+
 using namespace Pellbolt;
 using namespace Pellbolt::UI;
 

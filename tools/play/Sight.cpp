@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
 
+#include <algorithm>
 #include <ranges>
 
 using namespace Engine;

@@ -5,6 +5,8 @@
 #include "game/state/constants/IDs.h"
 #include "game/state/floors/EnemiesGroup.h"
 
+#include <algorithm>
+
 using namespace Engine;
 using namespace Pellbolt;
 

@@ -7,6 +7,8 @@
 #include "game/state/heroes/HeroData.h"
 #include "game/state/rewards/LogicAPI.h"
 
+#include <algorithm>
+
 using namespace Engine;
 using namespace Pellbolt;
 using Lumafen::BigNumberAlpha;

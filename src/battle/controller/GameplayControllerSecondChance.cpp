@@ -6,6 +6,8 @@
 #include "game/state/GameData.h"
 #include "game/state/player/TutorialsGroup.h"
 
+#include <algorithm>
+
 using namespace Engine;
 using namespace Pellbolt;
 

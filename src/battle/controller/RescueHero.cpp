@@ -4,6 +4,7 @@
 #include "game/state/constants/RecordIDs.h"
 #include "game/state/heroes/HeroesGroup.h"
 
+#include <algorithm>
 #include <span>
 
 using namespace Pellbolt;

@@ -5,6 +5,8 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
+
 namespace Lumafen {
 
 using namespace Engine;

@@ -2,6 +2,7 @@
 
 #include "core/math/MathUtils.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Lumafen::MathUtils {

@@ -4,6 +4,8 @@
 #include "core/time/TimeManager.h"
 #include "core/time/TimerTask.h"
 
+#include <algorithm>
+
 namespace Lumafen {
 
 void TimerTaskManager::addTask(TimerTask* task) {

@@ -2,6 +2,8 @@
 
 #include "engine/math/Vec.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Sprite.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 

@@ -5,6 +5,7 @@
 #include "engine/graphics/Painter.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace Engine {

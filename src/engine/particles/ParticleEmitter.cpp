@@ -5,6 +5,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 

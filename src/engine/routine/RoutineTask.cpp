@@ -3,6 +3,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 

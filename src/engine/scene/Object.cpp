@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Engine {

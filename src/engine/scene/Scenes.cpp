@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 Scenes& Scenes::Instance() {

@@ -1,5 +1,7 @@
 #include "engine/skeleton/SkeletonData.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 std::optional<std::size_t> SkeletonData::FindBone(std::string_view boneName) const {

@@ -1,5 +1,7 @@
 #include "engine/text/TextLayout.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 TextLayout TextLayout::Of(const std::vector<RichCharacter>& text, Font& font, float width) {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/BitmapFilters.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine {

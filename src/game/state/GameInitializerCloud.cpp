@@ -106,7 +106,8 @@ bool GameInitializer::CanBackup() const {
 
 void GameInitializer::BackupGameData(Result onFinished) {
     const StorageGameData local = GameData::Instance()->BuildStorageData();
-    if (!MayUpload(local)) {
+    const auto file = CloudFile();
+    if (!file || !MayUpload(local)) {
         Raise(onFinished, false);
         return;
     }
@@ -120,7 +121,7 @@ void GameInitializer::BackupGameData(Result onFinished) {
         }
         Raise(onFinished, success);
     };
-    OnlinePort::Instance().UploadBytes(Json::Write(local), Guarded(this, onUploaded), *CloudFile());
+    OnlinePort::Instance().UploadBytes(Json::Write(local), Guarded(this, onUploaded), *file);
 }
 
 } // namespace Pellbolt

@@ -6,6 +6,8 @@
 #include "screens/common/HudTab.h"
 #include "theme/Pictures.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

@@ -4,6 +4,7 @@
 #include "game/state/heroes/HeroData.h"
 #include "theme/Theme.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace Engine;

@@ -9,6 +9,8 @@
 #include "services/ads/AdNetworkInit.h"
 #include "services/ads/pacing/FullscreenController.h"
 
+#include <algorithm>
+
 using namespace Engine;
 using namespace Lumafen;
 

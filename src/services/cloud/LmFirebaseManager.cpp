@@ -7,6 +7,7 @@
 #include "toolkit/scheduler/WaitUtil.h"
 #include "toolkit/text/StringExtension.h"
 
+#include <algorithm>
 #include <ranges>
 #include <utility>
 

@@ -5,6 +5,8 @@
 #include "toolkit/align/HorizontalAlignment.h"
 #include "toolkit/align/VerticalAlignment.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Utilities {

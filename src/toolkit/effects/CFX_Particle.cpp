@@ -1,5 +1,7 @@
 #include "toolkit/effects/CFX_Particle.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Utilities {

@@ -1,5 +1,7 @@
 #include "toolkit/effects/CFX_UAnimation.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Utilities {

@@ -4,6 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "toolkit/extensions/CameraExtension.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Utilities::TransformExtension {

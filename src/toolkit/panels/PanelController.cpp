@@ -7,6 +7,8 @@
 #include "toolkit/scheduler/WaitUtil.h"
 #include "toolkit/widgets/JustButton.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Utilities {

@@ -1,6 +1,8 @@
 #include "toolkit/panels/PanelController.h"
 #include "toolkit/panels/PanelStack.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Utilities {

@@ -15,6 +15,8 @@
 #include "game/state/heroes/HeroData.h"
 #include "toolkit/pools/ComponentExtension.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace {

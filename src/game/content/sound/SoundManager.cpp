@@ -7,6 +7,8 @@
 #include "game/state/base/Lists.h"
 #include "game/state/player/GameConfigGroup.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Pellbolt {

@@ -157,9 +157,11 @@ int CalcRandomWithChances(const std::vector<float>& weights) {
 
 int FindByRoll(const std::vector<float>& weights, float roll) {
     float sum = 0;
-    for (int i = 0; i < std::ssize(weights); ++i)
-        if ((sum += weights[i]) > roll)
+    for (int i = 0; i < std::ssize(weights); ++i) {
+        sum += weights[i];
+        if (sum > roll)
             return i;
+    }
     return roll > 0 ? FindByRoll(weights, 0) : 0;
 }
 

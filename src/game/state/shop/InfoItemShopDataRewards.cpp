@@ -9,6 +9,8 @@
 #include "game/state/rewards/LogicAPI.h"
 #include "game/state/shop/ShopData.h"
 
+#include <algorithm>
+
 using namespace Lumafen;
 
 namespace Pellbolt {

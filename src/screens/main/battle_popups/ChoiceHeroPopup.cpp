@@ -7,6 +7,8 @@
 #include "screens/common/HeroCard.h"
 #include "toolkit/widgets/JustButton.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

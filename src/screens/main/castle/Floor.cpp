@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

@@ -10,6 +10,8 @@
 #include "screens/main/hud/GameplayPanel.h"
 #include "screens/meta/hero_panel/HeroPanel.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

@@ -6,6 +6,8 @@
 #include "screens/main/hud/parts/BoosterView.h"
 #include "toolkit/pools/ComponentExtension.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

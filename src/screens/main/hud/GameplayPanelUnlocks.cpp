@@ -8,6 +8,8 @@
 #include "screens/main/hub/MainPanel.h"
 #include "screens/main/hud/GameplayPanel.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

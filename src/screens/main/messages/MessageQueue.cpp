@@ -1,5 +1,7 @@
 #include "screens/main/messages/MessageQueue.h"
 
+#include <algorithm>
+
 namespace Pellbolt::UI {
 
 void MessageQueue::Show(Utilities::PanelStack& stack, MessagesPopup& box,

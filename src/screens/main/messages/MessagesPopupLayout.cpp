@@ -1,6 +1,8 @@
 #include "screens/main/messages/MessagesPopup.h"
 #include "theme/Theme.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

@@ -11,6 +11,8 @@
 #include "toolkit/tutorial/HoledLayerMask.h"
 #include "toolkit/widgets/CustomToggleTab.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

@@ -3,6 +3,8 @@
 #include "screens/meta/hero_panel/UpgradePanel.h"
 #include "screens/meta/hero_widgets/HeroPage.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

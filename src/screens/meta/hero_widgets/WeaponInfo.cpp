@@ -5,6 +5,8 @@
 #include "screens/meta/hero_widgets/HeroPage.h"
 #include "theme/Theme.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

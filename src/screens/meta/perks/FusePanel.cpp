@@ -14,6 +14,8 @@
 #include "services/ads/AdManager.h"
 #include "toolkit/widgets/JustButton.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

@@ -13,6 +13,8 @@
 #include "toolkit/tutorial/HoledLayerMask.h"
 #include "toolkit/widgets/JustButton.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

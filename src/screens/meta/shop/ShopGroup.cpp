@@ -5,6 +5,8 @@
 #include "screens/meta/shop/ShopWidgets.h"
 #include "toolkit/pools/ComponentExtension.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

@@ -6,6 +6,8 @@
 #include "screens/meta/tabbed_shop/ItemShopTab.h"
 #include "theme/Theme.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

@@ -16,6 +16,8 @@
 #include "services/ads/AdManager.h"
 #include "toolkit/widgets/SimpleTMPButton.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

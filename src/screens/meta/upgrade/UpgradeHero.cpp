@@ -17,6 +17,8 @@
 #include "toolkit/tutorial/HoledLayerMask.h"
 #include "toolkit/widgets/JustButton.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

@@ -2,6 +2,8 @@
 
 #include "core/math/MathUtils.h"
 
+#include <algorithm>
+
 namespace Lumafen {
 
 bool AdBannerManager::isAdReady() {

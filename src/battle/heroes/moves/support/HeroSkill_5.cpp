@@ -4,6 +4,8 @@
 #include "battle/heroes/moves/MoveParts.h"
 #include "battle/heroes/projectiles/HeroBulletBuff.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 constexpr float NUMBER_DELAY = 0.3f;
