@@ -2,6 +2,8 @@
 
 #include "theme/Labels.h"
 
+#include <optional>
+
 namespace Utilities {
 class JustButton;
 }

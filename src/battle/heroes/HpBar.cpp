@@ -31,7 +31,7 @@ HpBar& HpBar::Build(Object& object, Color color, float width) {
 }
 
 void HpBar::ShowHp(float percentHp) {
-    mRenderer->size->x = mWidth * percentHp;
+    mRenderer->size = Vec2{mWidth * percentHp, HEIGHT};
 }
 
 void HpBar::TurnOffLight() {

@@ -36,7 +36,7 @@ void SpineWhiteColor::OnUpdate() {
 void SpineWhiteColor::Wear(bool fill) {
     mWearsFill = fill;
     if (spineRenderer)
-        spineRenderer->material = fill ? *whiteMmaterial : defaultMaterial;
+        spineRenderer->material = fill ? whiteMmaterial.value_or(defaultMaterial) : defaultMaterial;
 }
 
 } // namespace Utilities
