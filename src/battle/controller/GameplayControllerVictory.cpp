@@ -12,6 +12,8 @@
 #include "game/state/constants/TrackingConstants.h"
 #include "services/Config.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 using namespace Pellbolt;
 

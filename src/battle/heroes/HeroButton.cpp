@@ -12,6 +12,8 @@
 #include "game/state/events/GameEvents.h"
 #include "toolkit/widgets/SimpleTMPButton.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 using namespace Pellbolt;
 using Lumafen::BigNumberAlpha;

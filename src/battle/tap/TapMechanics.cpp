@@ -14,6 +14,8 @@
 #include "game/state/constants/Constants.h"
 #include "toolkit/pools/ComponentExtension.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 using namespace Pellbolt;
 using GameplayConfig::EasyRandom;

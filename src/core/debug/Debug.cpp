@@ -7,6 +7,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <set>
 

@@ -97,7 +97,7 @@ void ThreadControl::RunAction(Action action) {
     try {
         // Taken out, so that what it captured is gone before it counts as finished.
         std::exchange(action, nullptr)();
-    } catch (...) {
+    } catch (...) { // NOLINT(bugprone-empty-catch)
         // Nobody waits for the outcome.
     }
     --numThreads;

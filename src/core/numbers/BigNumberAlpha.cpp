@@ -4,6 +4,8 @@
 #include "core/numbers/PowersOfTen.h"
 #include "engine/math/Random.h"
 
+#include <fmt/format.h>
+
 #include <bit>
 #include <cmath>
 #include <limits>

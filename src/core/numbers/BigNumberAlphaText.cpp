@@ -3,6 +3,8 @@
 #include "core/numbers/NumberText.h"
 #include "core/numbers/PowersOfTen.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
 #include <cmath>
 #include <limits>

@@ -4,6 +4,8 @@
 #include "core/save/OneKeyDataSaver.h"
 #include "engine/base/Shared.h"
 
+#include <fmt/format.h>
+
 namespace Lumafen::DataSaverContainer {
 namespace {
 

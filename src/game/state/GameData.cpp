@@ -14,6 +14,8 @@
 #include "game/state/base/IsoDate.h"
 #include "game/state/events/PlayerLeavingEvent.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 using namespace Lumafen;
 

@@ -4,6 +4,8 @@
 #include "theme/Columns.h"
 #include "theme/Theme.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

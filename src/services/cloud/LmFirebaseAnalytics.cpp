@@ -3,6 +3,8 @@
 #include "core/debug/Debug.h"
 #include "services/sdk/CloudSdk.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 using namespace Lumafen;

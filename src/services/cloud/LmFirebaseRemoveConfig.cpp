@@ -5,6 +5,8 @@
 #include "services/cloud/LmFirebaseManager.h"
 #include "services/sdk/RemoteConfigSdk.h"
 
+#include <fmt/format.h>
+
 using namespace Pellbolt;
 
 namespace Utilities::Services::LmFirebase {

@@ -4,6 +4,8 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/skeleton/SkeletonData.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 

@@ -5,6 +5,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/device/Device.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 using namespace Engine;

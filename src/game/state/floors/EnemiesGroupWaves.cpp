@@ -4,6 +4,8 @@
 #include "game/state/constants/IDs.h"
 #include "game/state/floors/EnemiesGroup.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Pellbolt {

@@ -4,6 +4,8 @@
 #include "game/state/heroes/HeroData.h"
 #include "toolkit/json/JsonHelper.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 using namespace Utilities;

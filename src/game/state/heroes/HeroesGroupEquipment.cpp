@@ -6,6 +6,8 @@
 #include "game/state/events/GameEvents.h"
 #include "game/state/heroes/HeroesGroup.h"
 
+#include <fmt/format.h>
+
 using namespace Lumafen;
 
 namespace Pellbolt {

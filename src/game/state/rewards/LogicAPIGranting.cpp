@@ -1,6 +1,8 @@
 #include "core/debug/Debug.h"
 #include "game/state/GameState.h"
 
+#include <fmt/format.h>
+
 namespace Pellbolt::LogicAPI {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "game/state/constants/IDs.h"
 #include "game/state/events/GameEvents.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Pellbolt {

@@ -9,6 +9,8 @@
 #include "screens/main/daily/DailyRewardPanel.h"
 #include "toolkit/pools/ComponentExtension.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 using namespace Utilities;
 

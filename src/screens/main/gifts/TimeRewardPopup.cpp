@@ -8,6 +8,8 @@
 #include "services/ads/AdManager.h"
 #include "toolkit/widgets/JustButton.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

@@ -13,6 +13,8 @@
 #include "theme/Theme.h"
 #include "theme/parts/PopIn.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

@@ -11,6 +11,8 @@
 #include "screens/common/HudTab.h"
 #include "screens/main/hud/GameplayPanel.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

@@ -3,6 +3,8 @@
 #include "screens/main/tooltips/UITooltips.h"
 #include "theme/Theme.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 
 namespace Pellbolt::UI {

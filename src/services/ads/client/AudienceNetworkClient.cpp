@@ -5,6 +5,8 @@
 #include "engine/scene/World.h"
 #include "toolkit/extensions/EventExtension.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 using namespace Pellbolt;
 
