@@ -49,13 +49,13 @@ void MysteryPopup::Init(const RewardInfo& reward) {
         Bubble(mCard->Owner());
     });
 
-    rewardInfo = reward;
+    RewardInfo& offered = rewardInfo.emplace(reward);
     iconReward->sprite = reward.GetRewardIcon();
     iconReward->SetActive(!reward.IsHero());
     iconInfoGroup->SetActive(!reward.IsHero());
     nHero->SetActive(reward.IsHero());
     if (reward.IsHero())
-        DrawHero();
+        offered.SetId(DrawHero());
     else
         ShowAmount(reward);
     sType = reward.IsHero() ? "hero" : TrackedKindOf(reward);
@@ -82,13 +82,13 @@ void MysteryPopup::ShowAmount(const RewardInfo& reward) {
 }
 
 // Drawn now rather than at the grant, so that the player gets the hero they were shown.
-void MysteryPopup::DrawHero() {
+int MysteryPopup::DrawHero() {
     const GameData& game = *GameData::Instance();
     const HeroData& hero = *game.HeroesGroup().GetRandomHeroUnlocked(game.EnemiesGroup().RandomRarity());
-    rewardInfo->SetId(hero.getId());
     txtName->text = hero.GetName();
     txtRarity->text = "RARITY: " + hero.baseData().GetRarity();
     mCard->Show(hero, true);
+    return hero.getId();
 }
 
 void MysteryPopup::BtnClaimX_Pressed() {
@@ -97,9 +97,10 @@ void MysteryPopup::BtnClaimX_Pressed() {
 }
 
 void MysteryPopup::Claim() {
-    if (!rewardInfo)
+    const auto due = std::exchange(rewardInfo, {});
+    if (!due)
         return;
-    const RewardInfo granted = Grant(*std::exchange(rewardInfo, {}), WithZ(iconReward->Position().XY()));
+    const RewardInfo granted = Grant(*due, WithZ(iconReward->Position().XY()));
     if (!Close())
         return;
     if (granted.IsHero())

@@ -32,7 +32,7 @@ private:
     void OnStart() override;
     void ShowOpened(bool opened);
     void ShowAmount(const RewardInfo& reward);
-    void DrawHero();
+    int DrawHero();
     void Claim();
 
     Engine::Object* nTitle = nullptr;

@@ -46,7 +46,8 @@ void RescuePopup::BtnClaim_Pressed() {
 void RescuePopup::Rescue() {
     if (!rewardInfo)
         return;
-    const RewardInfo reward = *std::exchange(rewardInfo, {});
+    const RewardInfo reward = *rewardInfo;
+    rewardInfo.reset();
     LogicAPI::ClaimReward(reward);
     GameData::Instance()->HeroesGroup().AddCountRescue();
     // A popup that was closed before its video paid has led to the victory already.
