@@ -95,10 +95,9 @@ void Art::BakeFigure() {
         figure["skins"].push_back({{"name", skin}, {"parts", parts}});
     }
 
-    if (const pugi::xml_attribute portrait = mRoot.attribute("data-portrait")) {
-        const Rect area = *Svg::Box(portrait, 1);
-        AddSprite(Svg::Words(portrait)[0], DrawPortrait(mRoot, mCommon, skins[0], area));
-    }
+    const pugi::xml_attribute portrait = mRoot.attribute("data-portrait");
+    if (const auto area = Svg::Box(portrait, 1))
+        AddSprite(Svg::Words(portrait)[0], DrawPortrait(mRoot, mCommon, skins[0], *area));
     const std::string name = mRoot.attribute("data-name").as_string(mSource.stem().c_str());
     mProduct.files[fmt::format("figures/{}.json", name)] = figure.dump();
 }

@@ -138,7 +138,7 @@ void Bot::AnswerPopup(const Sight& sight, const std::string& popup) {
 
 bool Bot::Click(const Sight& sight, std::initializer_list<std::string_view> names, const Object* scope) {
     for (const std::string_view name : names)
-        if (const auto button = sight.Find(name, scope); button && button->IsUsable()) {
+        if (const auto button = sight.Find(name, scope); button && button->point && button->IsUsable()) {
             mSession.Tap(*button->point);
             return true;
         }

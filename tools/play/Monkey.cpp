@@ -51,9 +51,12 @@ void Monkey::Act() {
 }
 
 void Monkey::ClickSomething() {
-    std::vector<Sight::Button> buttons = Sight().Buttons();
-    std::erase_if(buttons, [](const Sight::Button& button) { return !button.point; });
-    mSession.Tap(buttons.empty() ? Anywhere() : *buttons[mRandom.Range(0, static_cast<int>(buttons.size()))].point);
+    const Sight sight;
+    std::vector<Vec2> points;
+    for (const Sight::Button& button : sight.Buttons())
+        if (button.point)
+            points.push_back(*button.point);
+    mSession.Tap(points.empty() ? Anywhere() : points[mRandom.Range(0, static_cast<int>(points.size()))]);
 }
 
 void Monkey::Drag() {

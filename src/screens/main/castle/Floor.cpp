@@ -94,7 +94,9 @@ void Floor::Finish() {
 }
 
 void Floor::OnUpdate() {
-    if (frame != IDLE && frame++ == 1) {
+    if (frame == 0) {
+        frame = 1;
+    } else if (frame == 1) {
         SetSkin();
         frame = IDLE;
     }

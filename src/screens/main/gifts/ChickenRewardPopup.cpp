@@ -73,7 +73,8 @@ void ChickenRewardPopup::BtnClaimX_Pressed() {
 void ChickenRewardPopup::ClaimX3() {
     if (!rewardInfo)
         return;
-    RewardInfo reward = *std::exchange(rewardInfo, {});
+    RewardInfo reward = *rewardInfo;
+    rewardInfo.reset();
     const Vec3 start = WithZ(mPrize->Icon().Position().XY());
     if (IsPlainCash(reward)) {
         reward = {reward.Type(), reward.Id(), reward.Value() * VIDEO_FACTOR};

@@ -52,9 +52,11 @@ void PopupAskVideo::OnStart() {
 
 void PopupAskVideo::OnUpdate() {
     mEffectGroup->SetActive(IsOnTop());
-    if (type == VIDEO && !isShowBtn && (mCountTimeHide += Time::RealDelta()) >= mTimeHide) {
-        isShowBtn = true;
-        mBtnNoThanks->SetActive(true);
+    if (type == VIDEO && !isShowBtn) {
+        mCountTimeHide += Time::RealDelta();
+        isShowBtn = mCountTimeHide >= mTimeHide;
+        if (isShowBtn)
+            mBtnNoThanks->SetActive(true);
     }
     if (mIndexTracking == ONLINE_CASH)
         ShowVideoWait();
