@@ -90,6 +90,29 @@ TEST_F(Baker, MakesASpriteOfEachSkinOfAPicture) {
     EXPECT_EQ(Pixels(sprites["sky_night"]).At(5, 5).b, 255);
 }
 
+TEST_F(Baker, BakesTheLaunchersIconAsAWholeSvgAndAPngOfEachSize) {
+    Write("art/icon.svg",
+          Svg(R"(data-kind="picture" data-desktop-icon="16 48")", R"(<use class="red" href="#block"/>)"));
+    ASSERT_TRUE(Bake()) << mLog;
+
+    for (const int size : {16, 48}) {
+        const Bitmap icon =
+            Pixels({{"file", fmt::format("desktop/icon-{}.png", size)}, {"size", {size, size}}, {"resolution", 1}});
+        EXPECT_EQ(icon.width, size);
+        EXPECT_EQ(icon.At(0, 0).r, 255);
+        EXPECT_EQ(icon.At(size - 1, size - 1).a, 0);
+    }
+    const std::string svg = Resources::ReadFile(mOut / "desktop/icon.svg").value();
+    EXPECT_THAT(svg, HasSubstr(".red{fill:#f00}")) << "the common rules come along";
+    EXPECT_THAT(svg, HasSubstr(R"(id="block")")) << "and so do the common definitions";
+    EXPECT_THAT(svg, HasSubstr(R"(width="100")"));
+    EXPECT_TRUE(Baked("sprites.json").contains("icon"));
+
+    Write("art/icon.svg", Svg(R"(data-kind="picture" data-desktop-icon="16.5")", ""));
+    EXPECT_FALSE(Bake());
+    EXPECT_THAT(mLog, HasSubstr("whole pixels"));
+}
+
 TEST_F(Baker, BakesAFigureSkinBySkin) {
     Write("art/doll.svg", Svg(R"(data-kind="figure" data-origin="50 90" data-skins="a b"
                                  data-portrait="face 40 20 10 10")",

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace Bake {
 
 Art::Art(const std::string& source, const std::string& svg, const CommonArt& common)
@@ -37,6 +39,22 @@ void Art::BakePicture() {
         addSprite(mSource.stem(), {});
     for (const std::string& skin : skins)
         addSprite(fmt::format("{}_{}", mSource.stem().string(), skin), skin);
+    if (const pugi::xml_attribute sizes = mRoot.attribute("data-desktop-icon"))
+        BakeDesktopIcon(sizes);
+}
+
+// The launcher's icon lies apart from the sprites, as the install puts it where the desktop looks for it.
+void Art::BakeDesktopIcon(pugi::xml_attribute sizes) {
+    const Drawing drawing(mRoot, mCommon);
+    const Engine::Rect page = Svg::Page(mRoot);
+    mProduct.files["desktop/icon.svg"] = drawing.Standalone(Drawing::EVERYTHING, page);
+    for (const float pixels : Svg::Numbers(sizes, Svg::Words(sizes).size())) {
+        if (pixels < 1 || pixels != std::floor(pixels))
+            throw std::runtime_error("data-desktop-icon must list sizes in whole pixels");
+        const float resolution = pixels / std::max(page.Size().x, page.Size().y);
+        mProduct.files[fmt::format("desktop/icon-{}.png", pixels)] =
+            drawing.Draw(Drawing::EVERYTHING, page, resolution).image.ToPng();
+    }
 }
 
 void Art::BakeSheet() {

@@ -18,6 +18,7 @@ private:
     void BakePicture();
     void BakeSheet();
     void BakeFigure();
+    void BakeDesktopIcon(pugi::xml_attribute sizes);
 
     // Adds the picture's file, unless the same pixels are there already, and describes it as a sprite.
     nlohmann::json Store(const Cutout& cutout);

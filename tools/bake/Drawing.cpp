@@ -83,12 +83,18 @@ Drawing::Drawing(pugi::xml_node root, const CommonArt& common, const std::string
 }
 
 Cutout Drawing::Draw(const std::string& id, const Rect& area, float resolution) const {
+    return {Rasterise(Document(id, area, ""), area.Size() * resolution), area};
+}
+
+std::string Drawing::Standalone(const std::string& id, const Rect& area) const {
+    return Document(id, area, fmt::format(R"( width="{}" height="{}")", area.Size().x, area.Size().y));
+}
+
+std::string Drawing::Document(const std::string& id, const Rect& area, std::string_view size) const {
     if (mIds.count(id) > 1)
         throw std::runtime_error(fmt::format("the id {} is used twice", id));
-    const std::string svg =
-        fmt::format(R"(<svg{} viewBox="{} {} {} {}" preserveAspectRatio="none">{}<use href="#{}"/></svg>)",
-                    mRootAttributes, area.min.x, area.min.y, area.Size().x, area.Size().y, mDefinitions, id);
-    return {Rasterise(svg, area.Size() * resolution), area};
+    return fmt::format(R"(<svg{}{} viewBox="{} {} {} {}" preserveAspectRatio="none">{}<use href="#{}"/></svg>)",
+                       mRootAttributes, size, area.min.x, area.min.y, area.Size().x, area.Size().y, mDefinitions, id);
 }
 
 std::optional<Cutout> Drawing::DrawTrimmed(const std::string& id, float resolution) const {

@@ -30,10 +30,14 @@ public:
     Drawing(pugi::xml_node root, const CommonArt& common, const std::string& skin = {});
 
     Cutout Draw(const std::string& id, const Engine::Rect& area, float resolution) const;
+    // An SVG file of its own that shows the element in that rectangle, for programs that draw SVG themselves.
+    std::string Standalone(const std::string& id, const Engine::Rect& area) const;
     // Trimmed to what the element covers; nothing when it draws nothing.
     std::optional<Cutout> DrawTrimmed(const std::string& id, float resolution) const;
 
 private:
+    std::string Document(const std::string& id, const Engine::Rect& area, std::string_view size) const;
+
     Engine::Rect mPage;
     std::string mRootAttributes;
     std::string mDefinitions;
