@@ -69,8 +69,10 @@ TEST_F(AssetsTest, EveryHeroHasItsSkinsAnimationsEventsAndIcons) {
                       (Names{"slowmotion_others_start", "slowmotion_others_end"}));
         for (int rank = 1; rank <= 7; ++rank)
             EXPECT_TRUE(figure->FindSkin(std::to_string(rank))) << rank;
-        for (const GearData* gear : hero->GetGears())
+        for (const GearData* gear : hero->GetGears()) {
             EXPECT_TRUE(figure->FindSkin(gear->GetSkinPerk()));
+            EXPECT_TRUE(gear->GetIcon()) << gear->getId();
+        }
         for (const FatalityDefinition* move : hero->GetFatalitys())
             EXPECT_TRUE(move->GetIcon());
         EXPECT_TRUE(hero->GetIcon() && hero->GetBG() && hero->GetBorder() && hero->GetActiveBG() &&

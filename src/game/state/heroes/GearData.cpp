@@ -1,5 +1,6 @@
 #include "game/state/heroes/GearData.h"
 
+#include "engine/assets/Sprites.h"
 #include "game/content/texts/Localization.h"
 
 #include <algorithm>
@@ -14,6 +15,10 @@ std::string GearData::GetName() const {
 
 std::string GearData::GetDescription() const {
     return mBaseData.GetDescription();
+}
+
+const Engine::Sprite* GearData::GetIcon() const {
+    return Engine::Sprites::Get("gear_" + std::to_string(getId()));
 }
 
 } // namespace Pellbolt

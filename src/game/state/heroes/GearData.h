@@ -3,6 +3,10 @@
 #include "game/state/base/Saved.h"
 #include "game/state/heroes/PerkDefinition.h"
 
+namespace Engine {
+struct Sprite;
+}
+
 namespace Pellbolt {
 
 // Whether one piece of a hero's gear has been found.
@@ -16,6 +20,8 @@ public:
 
     std::string GetName() const;
     std::string GetDescription() const;
+    // Every piece has a picture of its own, named after its id.
+    const Engine::Sprite* GetIcon() const;
     const std::string& GetSkinPerk() const { return mBaseData.skinName; }
 
 private:

@@ -1,5 +1,6 @@
 #include "screens/meta/hero_panel/GearButton.h"
 
+#include "engine/ui/Image.h"
 #include "game/state/heroes/GearData.h"
 #include "screens/meta/hero_panel/UpgradePanel.h"
 #include "screens/meta/hero_widgets/HeroPage.h"
@@ -16,7 +17,7 @@ GearButton& GearButton::Build(Object& object) {
     object.SetSize({PITCH, SIDE});
     cell.mBtnChoice = &AddPictureButton(object, "mBtnChoice", "card", At(0, 0, SIDE, SIDE));
     Object& face = cell.mBtnChoice->Owner();
-    cell.mImgIcon = &AddIcon(face, "icon_gear", At(0, 4, 100, 100)).Owner();
+    cell.mImgIcon = &AddIcon(face, "icon_gear", At(0, 4, 100, 100));
     cell.mImgLocked = &AddIcon(face, "icon_lock", At(0, 4, 76, 76)).Owner();
     cell.mImgCheckMask = &AddSelection(face);
     cell.mImgEquiped = &AddTick(face);
@@ -37,6 +38,7 @@ void GearButton::Refresh() {
 void GearButton::Init(UpgradePanel& panel, Pellbolt::GearData& gear) {
     Init(panel);
     mGearData = &gear;
+    mImgIcon->sprite = gear.GetIcon();
     HideCheckMask();
     ShowLock();
 }
@@ -47,7 +49,7 @@ bool GearButton::HasUnlockedGear() const {
 
 void GearButton::ShowLock() {
     mImgLocked->SetActive(!HasUnlockedGear());
-    mImgIcon->SetActive(HasUnlockedGear());
+    mImgIcon->Owner().SetActive(HasUnlockedGear());
 }
 
 void GearButton::ShowEquiped() {

@@ -2,6 +2,10 @@
 
 #include "screens/meta/hero_widgets/Carousel.h"
 
+namespace Engine {
+class Image;
+}
+
 namespace Pellbolt {
 class GearData;
 }
@@ -37,7 +41,7 @@ private:
     Engine::Object* mImgCheckMask = nullptr;
     Engine::Object* mImgLocked = nullptr;
     Engine::Object* mImgEquiped = nullptr;
-    Engine::Object* mImgIcon = nullptr;
+    Engine::Image* mImgIcon = nullptr;
     Utilities::JustButton* mBtnChoice = nullptr;
     UpgradePanel* mUpgradePanel = nullptr;
     Pellbolt::GearData* mGearData = nullptr;
