@@ -28,6 +28,7 @@ eval "command=($exec_line)"
 (cd / && XDG_DATA_HOME=$scratch/data exec "${command[@]}") &
 game=$!
 window_named Pellbolt >/dev/null || fail "the entry's Exec line ($exec_line) opened no window"
+eventually something_sounded
 kill -TERM $game
 wait $game || fail "exit status $?"
 grep -q '"gH"' "$scratch/data/pellbolt/settings.json" || fail "the game launched from the entry did not save"
