@@ -7,6 +7,7 @@
 #include "engine/math/Random.h"
 #include "engine/scene/World.h"
 #include "engine/window/Window.h"
+#include "game/state/GameData.h"
 
 #include <cstdio>
 #include <random>
@@ -24,7 +25,8 @@ constexpr const char* USAGE = R"(Usage: pellbolt [OPTION]...
   --version        print the version
   --help           print this)";
 
-void Play(const std::filesystem::path& dataFolder, Vec2 size) {
+// Fails when the last save did not reach the disk.
+int Play(const std::filesystem::path& dataFolder, Vec2 size) {
     Resources::Root();
     World world;
     Screen::SetSize(size);
@@ -36,6 +38,11 @@ void Play(const std::filesystem::path& dataFolder, Vec2 size) {
         window.SetIcon(*icon);
     StartGame();
     window.Run();
+    if (const GameData* game = GameData::Instance(); game && game->LastSaveFailed()) {
+        std::fputs("pellbolt: the game could not be saved as it closed\n", stderr);
+        return 1;
+    }
+    return 0;
 }
 
 int Run(CommandLine arguments) {
@@ -53,8 +60,7 @@ int Run(CommandLine arguments) {
         else
             arguments.RejectLast();
     }
-    Play(dataFolder, size);
-    return 0;
+    return Play(dataFolder, size);
 }
 
 } // namespace

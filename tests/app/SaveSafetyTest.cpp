@@ -1,11 +1,19 @@
 #include "core/save/DataSaver.h"
+#include "core/save/GameEncryption.h"
+#include "core/save/OneKeyDataSaver.h"
+#include "core/save/PrefFileData.h"
+#include "core/settings/KeyTables.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Sha256.h"
+#include "engine/device/Device.h"
+#include "engine/device/MemorySettings.h"
 #include "game/state/GameState.h"
 #include "play/Arrange.h"
 #include "play/Bot.h"
 #include "play/Game.h"
 #include "play/Monkey.h"
 #include "play/ScreenList.h"
+#include "play/Sight.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +27,7 @@
 
 using namespace Engine;
 using namespace Play;
+using Json = nlohmann::json;
 
 namespace {
 
@@ -77,6 +86,38 @@ protected:
         if (Game::Floor() <= FLOOR + 1)
             Bot(session).PlayTo(Game::Floor() + 1, 3600);
         session.Quit();
+    }
+
+    // What a save must bring back whole: the floor, the wallet and every owned hero's level and rank.
+    static Json Progress() {
+        Pellbolt::GameData& data = Game::Data();
+        Json progress = {{"floor", data.EnemiesGroup().Floor()},
+                         {"gold", data.CurrenciesGroup().Gold()},
+                         {"cash", data.CurrenciesGroup().Cash().GetString()}};
+        for (const Pellbolt::HeroData* hero : data.HeroesGroup().GetListHeroesOwned())
+            progress["heroes"].push_back({hero->baseData().id, hero->Level(), hero->Rank()});
+        return progress;
+    }
+
+    Json SavedProgress() const {
+        Session session(Options());
+        session.RunFrames(10);
+        return Progress();
+    }
+
+    // A save that loads, on its own, what it was made with, and says nothing of damage.
+    static void ExpectSound(const std::string& save, const Json& progress) {
+        const TempFolder folder;
+        folder.Write("settings.json", save);
+        Session session({.dataFolder = folder.Path()});
+        session.RunSeconds(2);
+        EXPECT_EQ(Progress(), progress);
+        EXPECT_TRUE(Game::IsHudOnTop());
+    }
+
+    static bool Shows(std::string_view text) {
+        return std::ranges::any_of(Sight().Texts(),
+                                   [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
     }
 
     bool IsKept(const std::string& content) const {
@@ -144,6 +185,145 @@ void CollectValues(Lumafen::FunData& data, std::vector<Lumafen::FunData*>& value
             CollectValues(*child, values);
 }
 
+Json WithEntry(Json file, const std::optional<std::string>& entry) {
+    if (entry)
+        file["gH"] = *entry;
+    else
+        file.erase("gH");
+    return file;
+}
+
+TEST_F(SaveSafetyTest, ADamagedEntryGoesOnWholeFromThePreviousCopyAndIsKeptAside) {
+    const Json progress = SavedProgress();
+    const std::string sound = mFolder->Read("settings.json");
+    const Json file = Json::parse(sound);
+    const std::string entry = file["gH"];
+    std::string changed = entry;
+    changed[entry.size() / 2] = changed[entry.size() / 2] == 'A' ? 'B' : 'A';
+    const std::pair<const char*, std::string> cases[] = {
+        {"the language alone", R"({"currentLanguage": "vietnamease"})"},
+        {"no entry", WithEntry(file, std::nullopt).dump()},
+        {"an empty entry", WithEntry(file, "").dump()},
+        {"nothing", "{}"},
+        {"a comma a third of the way in",
+         WithEntry(file, entry.substr(0, entry.size() / 3) + "," + entry.substr(entry.size() / 3)).dump()},
+        {"half the entry", WithEntry(file, entry.substr(0, entry.size() / 2)).dump()},
+        {"one character changed", WithEntry(file, changed).dump()},
+        {"half the file", sound.substr(0, sound.size() / 2)},
+    };
+    for (const auto& [what, damaged] : cases) {
+        SCOPED_TRACE(what);
+        mFolder->Write("settings.json.bak", sound);
+        mFolder->Write("settings.json", damaged);
+        const bool inVietnamese = damaged.find("vietnamease") != std::string::npos;
+        {
+            Session session(Options());
+            session.RunSeconds(2);
+            EXPECT_EQ(Progress(), progress);
+            EXPECT_EQ(Game::TopPanel(), "MessagesPopup");
+            EXPECT_TRUE(Shows(inVietnamese ? "bản sao được lưu trước đó" : "goes on from the copy saved before it"));
+            EXPECT_TRUE(Shows("settings.json.unreadable"));
+            session.SetPaused(true);
+            const Json previous = Json::parse(mFolder->Read("settings.json.bak"));
+            EXPECT_EQ(previous["gH.sha256"], Sha256Hex(previous["gH"].get<std::string>())) << "after the first save";
+            session.SetPaused(false);
+            session.Quit();
+        }
+        EXPECT_TRUE(IsKept(damaged));
+        ExpectSound(mFolder->Read("settings.json.bak"), progress);
+        if (inVietnamese) {
+            EXPECT_EQ(Json::parse(mFolder->Read("settings.json"))["currentLanguage"], "vietnamease");
+        }
+        Session session(Options());
+        session.RunSeconds(2);
+        EXPECT_EQ(Progress(), progress);
+        EXPECT_TRUE(Game::IsHudOnTop());
+        session.Quit();
+    }
+}
+
+TEST_F(SaveSafetyTest, WhenNeitherCopyIsWholeTheGameSaysSoAndKeepsBoth) {
+    const Json file = Json::parse(mFolder->Read("settings.json"));
+    const std::string entry = file["gH"];
+    const std::pair<std::string, std::string> cases[] = {
+        {WithEntry(file, entry.substr(0, entry.size() / 2)).dump(), WithEntry(file, "").dump()},
+        {"{", "["},
+    };
+    for (const auto& [current, previous] : cases) {
+        SCOPED_TRACE(current.substr(0, 40));
+        mFolder->Write("settings.json", current);
+        mFolder->Write("settings.json.bak", previous);
+        {
+            Session session(Options());
+            session.RunSeconds(2);
+            EXPECT_EQ(Game::TopPanel(), "MessagesPopup");
+            EXPECT_TRUE(Shows("goes on from what could be read") || Shows("a new game has begun"));
+            session.Quit();
+        }
+        EXPECT_TRUE(IsKept(current) && IsKept(previous));
+        Random random(1);
+        ExpectPlayable(random);
+    }
+}
+
+// Written by the build before saves had a check, at the end of a bot's play from floor 12.
+TEST_F(SaveSafetyTest, ASaveOfAnEarlierBuildLoadsAsBefore) {
+    const std::filesystem::path saves = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "test-saves";
+    const std::string before = Resources::ReadFile(saves / "before-checks.json").value();
+    const std::string previous = Resources::ReadFile(saves / "before-checks.json.bak").value();
+    mFolder->Write("settings.json", before);
+    mFolder->Write("settings.json.bak", previous);
+    const Json progress = {
+        {"floor", 14}, {"gold", 300}, {"cash", "5642"}, {"heroes", {{2, 16, 1}, {3, 17, 1}, {7, 3, 1}}}};
+    {
+        Session session(Options());
+        session.RunSeconds(2);
+        EXPECT_EQ(Progress(), progress);
+        EXPECT_TRUE(Game::IsHudOnTop());
+        session.Quit();
+    }
+    EXPECT_EQ(SavedProgress(), progress);
+    EXPECT_EQ(mFolder->Read("settings.json.bak"), before);
+
+    // Its previous copy is as good as any.
+    mFolder->Write("settings.json", R"({"currentLanguage": "vietnamease"})");
+    mFolder->Write("settings.json.bak", before);
+    Session session(Options());
+    session.RunSeconds(2);
+    EXPECT_EQ(Progress(), progress);
+    EXPECT_TRUE(Shows("bản sao được lưu trước đó"));
+}
+
+TEST_F(SaveSafetyTest, EverySingleChangedCharacterOfTheEntryIsFound) {
+    const std::string sound = mFolder->Read("settings.json");
+    const Json file = Json::parse(sound);
+    const std::string entry = file["gH"];
+    const std::string_view others = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=,";
+    Random random(14);
+    for (int trial = 0; trial < 300; ++trial) {
+        std::string damaged = entry;
+        const int at = random.Range(0, static_cast<int>(entry.size()));
+        do
+            damaged[at] = others[random.Range(0, static_cast<int>(others.size()))];
+        while (damaged[at] == entry[at]);
+        SCOPED_TRACE(fmt::format("{} at {}", damaged[at], at));
+        mFolder->Write("settings.json", WithEntry(file, damaged).dump());
+        mFolder->Write("settings.json.bak", sound);
+
+        World world;
+        Device::InstallSystem(mFolder->Path());
+        Lumafen::OneKeyDataSaver saver("gH", Lumafen::PrefFileData::create());
+        saver.setDataEncryption(Lumafen::GameEncryption::create(Lumafen::KeyTables::Instance().save));
+        ASSERT_EQ(saver.checkEntry(), Lumafen::OneKeyDataSaver::EntryTrust::Restored);
+        EXPECT_EQ(saver.getFullDataContent(), entry);
+        // Lets go of the folder, and of what was set aside.
+        Device::Install(std::make_shared<MemorySettings>());
+        for (const auto& aside : std::filesystem::directory_iterator(mFolder->Path()))
+            if (aside.path().string().ends_with("unreadable"))
+                std::filesystem::remove(aside.path());
+    }
+}
+
 TEST_F(SaveSafetyTest, ValuesOutOfRangeLeaveAGameThatCanBePlayed) {
     const std::vector<std::string> oddities{"0",   "1",     "2",          "9",           "99",
                                             "-1",  "-7",    "2147483647", "-2147483648", "9223372036854775807",
@@ -174,7 +354,7 @@ TEST_F(SaveSafetyTest, WithoutRoomToWriteTheOldSaveStaysAndTheNextTrySucceeds) {
     const std::string before = mFolder->Read("settings.json");
     {
         Session session(Options());
-        session.RunFrames(10);
+        session.RunSeconds(2);
         Wallet().AddGold(1);
         rlimit room{};
         getrlimit(RLIMIT_FSIZE, &room);
@@ -185,6 +365,9 @@ TEST_F(SaveSafetyTest, WithoutRoomToWriteTheOldSaveStaysAndTheNextTrySucceeds) {
         setrlimit(RLIMIT_FSIZE, &room);
         EXPECT_GT(session.Errors(), 0);
         EXPECT_EQ(mFolder->Read("settings.json"), before);
+        session.SetPaused(false);
+        session.RunFrames(3);
+        EXPECT_TRUE(Shows("The game could not be saved!"));
         session.Quit();
     }
     EXPECT_EQ(SavedGold(), GOLD + 1);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real game in a real window: it plays music, takes clicks, saves as it closes and keeps its folder to itself.
+# The real game in a real window: it plays music, takes clicks, saves as it closes, also on a hang-up, fails when it
+# cannot, and keeps its folder to itself.
 source "$(dirname "$0")/common.sh"
 
 "$1" --data-dir "$scratch/save" --size 360x640 &
@@ -17,3 +18,31 @@ grep -q "$scratch/save" "$scratch/second" || fail "the second game did not say w
 kill -TERM $game
 wait $game || fail "exit status $?"
 grep -q '"gH"' "$scratch/save/settings.json" || fail "there is no save"
+
+# A closed terminal ends it as gently.
+cp "$scratch/save/settings.json" "$scratch/before"
+"$1" --data-dir "$scratch/save" --size 360x640 &
+game=$!
+window_named Pellbolt >/dev/null
+sleep 3
+kill -HUP $game
+wait $game || fail "exit status $? after a hang-up"
+cmp -s "$scratch/before" "$scratch/save/settings.json" && fail "nothing was saved at the hang-up"
+cmp -s "$scratch/before" "$scratch/save/settings.json.bak" || fail "the save before the hang-up is not the previous one"
+
+# Without room for the last save the old one stays, and the exit says so.
+cp "$scratch/save/settings.json" "$scratch/before"
+(
+  trap '' XFSZ
+  ulimit -f 8
+  exec env SDL_AUDIODRIVER=dummy "$1" --data-dir "$scratch/save" --size 360x640
+) 2>"$scratch/said" &
+game=$!
+window_named Pellbolt >/dev/null
+sleep 3
+kill -TERM $game
+status=0
+wait $game || status=$?
+[ $status = 1 ] || fail "exit status $status after a failed save"
+grep -q "could not be saved" "$scratch/said" || fail "the failed save was not reported: $(cat "$scratch/said")"
+cmp -s "$scratch/before" "$scratch/save/settings.json" || fail "the old save was not kept"

@@ -17,6 +17,8 @@ refuses "portrait" "$1" --size 1280x720
 refuses "/proc/pellbolt" "$1" --data-dir /proc/pellbolt
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$1"
 refuses "OpenGL" env SDL_OPENGL_LIBRARY=/nonexistent "$1"
+# What a missing driver comes to: the X server is asked for a context that it does not make.
+refuses "OpenGL" env LIBGL_ALWAYS_INDIRECT=1 "$1"
 
 # A copy of the program beside no assets, and then beside only some.
 mkdir "$scratch/bin"

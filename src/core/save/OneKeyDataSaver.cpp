@@ -64,14 +64,12 @@ void OneKeyDataSaver::commit() {
 }
 
 void OneKeyDataSaver::saveContent() {
-    keepDamagedEntry();
     if (mRootGroup && std::exchange(mNeedCompactData, false))
         compact();
     saveTextContent(mDataList.formatContent());
 }
 
 void OneKeyDataSaver::saveTextContent(std::string_view text) {
-    keepDamagedEntry();
     mFileHandle->saveContent(mRootKey, text);
 }
 
@@ -79,7 +77,21 @@ void OneKeyDataSaver::loadContent() {
     const std::string text = getFullDataContent();
     mDataList = ReadPairs(text);
     mNeedCompactData = IsLegacy(text);
-    mEntryChecked = false;
+}
+
+OneKeyDataSaver::EntryTrust OneKeyDataSaver::checkEntry() {
+    const IFileData::Trust trust =
+        mFileHandle->guard(mRootKey, [this](std::string_view text) { return isReadable(text); });
+    loadContent();
+    if (trust == IFileData::Trust::Whole)
+        return EntryTrust::Whole;
+    // The first commit then writes a whole entry, even if nothing else changes.
+    mDataChanged = true;
+    if (trust == IFileData::Trust::Restored)
+        return EntryTrust::Restored;
+    // Left in, these would be written back as if they were sound.
+    std::erase_if(mDataList.data, [this](const SaveKey& pair) { return !canDecipher(pair); });
+    return mDataList.data.empty() ? EntryTrust::Lost : EntryTrust::Partial;
 }
 
 std::string OneKeyDataSaver::getFullDataContent() const {
@@ -117,21 +129,6 @@ void OneKeyDataSaver::compact() {
     mDataList.clearAll();
     mRootGroup->setDataChanged(true).save();
     FunData::setCommitEnable(commits);
-}
-
-void OneKeyDataSaver::keepDamagedEntry() {
-    if (std::exchange(mEntryChecked, true))
-        return;
-    const std::string text = getFullDataContent();
-    if (text.empty() || isReadable(text))
-        return;
-    std::string aside = mRootKey + ".unreadable";
-    for (int number = 2; !mFileHandle->loadContent(aside, "").empty(); ++number)
-        aside = fmt::format("{}.unreadable{}", mRootKey, number);
-    mFileHandle->saveContent(aside, text);
-    Log::Error(fmt::format("The stored entry {} is damaged, and was copied to {}", mRootKey, aside));
-    // Left in, these would have the entry copied again at every start.
-    std::erase_if(mDataList.data, [this](const SaveKey& pair) { return !canDecipher(pair); });
 }
 
 } // namespace Lumafen

@@ -9,9 +9,17 @@ namespace Lumafen {
 class DataGroup;
 
 // Keeps a whole tree of values in one entry of a store, as pairs joined by commas. It needs a cipher whose texts hold
-// no comma. A damaged entry is copied to "KEY.unreadable" before it is first overwritten.
+// no comma. The store keeps a check of the entry, so that a damaged one is never taken for a save.
 class OneKeyDataSaver : public DataSaver {
 public:
+    // What a start could make of the entry.
+    enum class EntryTrust {
+        Whole,    // as it was saved, or there was none
+        Restored, // it was damaged, and the previous copy's is in use
+        Partial,  // no copy was whole, and what could be read of one is in use
+        Lost,     // no copy could be read at all
+    };
+
     // Reads the entry at once; the cipher may follow later.
     OneKeyDataSaver(std::string rootKey, std::unique_ptr<IFileData> store);
     static std::unique_ptr<OneKeyDataSaver> create(std::string rootKey, std::unique_ptr<IFileData> store);
@@ -20,6 +28,11 @@ public:
     std::string getStringValue(std::string_view key, std::string_view fallback) const override;
     // Writes and flushes the entry if a pair was stored since the last commit that succeeded.
     void commit() override;
+    // Whether pairs were stored that no commit has brought to storage.
+    bool hasPendingCommit() const { return mDataChanged; }
+    // Has the store check the entry from now on, and trusts the entry only if it is whole. A damaged one is kept aside
+    // by the store, and the pairs become the previous copy's, or what can be read. Needs the cipher.
+    EntryTrust checkEntry();
 
     // These two replace the entry without flushing it: by the pairs, or by any text.
     void saveContent();
@@ -42,7 +55,6 @@ public:
 private:
     bool canDecipher(const SaveKey& pair) const;
     void compact();
-    void keepDamagedEntry();
 
     ListSaveKey mDataList;
     std::unique_ptr<IFileData> mFileHandle;
@@ -50,7 +62,6 @@ private:
     Engine::Handle<DataGroup> mRootGroup;
     bool mDataChanged = false;
     bool mNeedCompactData = false;
-    bool mEntryChecked = false;
 };
 
 } // namespace Lumafen

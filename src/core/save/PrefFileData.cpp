@@ -18,4 +18,8 @@ bool PrefFileData::commit() {
     return Device::GetSettings().Flush();
 }
 
+PrefFileData::Trust PrefFileData::guard(std::string_view key, const std::function<bool(std::string_view)>& readable) {
+    return Device::GetSettings().Guard(key, readable);
+}
+
 } // namespace Lumafen

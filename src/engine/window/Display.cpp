@@ -2,11 +2,22 @@
 
 #include "engine/graphics/Screen.h"
 
+#include <dlfcn.h>
+
+#include <utility>
+
 namespace Engine {
 namespace {
 
 // Leaves room for the title bar.
 constexpr float SHARE_OF_THE_DISPLAY = 0.92f;
+
+bool sawXError = false;
+
+int NoteXError(void* /*display*/, void* /*error*/) {
+    sawXError = true;
+    return 0;
+}
 
 Sdl::Owned<SDL_Window> OpenWindow(Display::Kind kind, const std::string& title) {
     Vec2 size = Screen::Size();
@@ -41,8 +52,34 @@ Display::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+Display::XErrorTrap::XErrorTrap() {
+    // SDL has loaded Xlib by now, if the display is X.
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xlib)
+        return;
+    mSetHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(xlib, "XSetErrorHandler"));
+    dlclose(xlib);
+    sawXError = false;
+    if (mSetHandler)
+        mUsual = mSetHandler(NoteXError);
+}
+
+Display::XErrorTrap::~XErrorTrap() {
+    if (mSetHandler)
+        mSetHandler(mUsual);
+}
+
+void Display::XErrorTrap::End() {
+    if (const auto setHandler = std::exchange(mSetHandler, nullptr))
+        setHandler(mUsual);
+    if (sawXError)
+        throw std::runtime_error("cannot open an OpenGL window (the X server refused an OpenGL context)");
+}
+
 Display::Display(Kind kind, const std::string& title)
-    : mVideo(kind), mWindow(OpenWindow(kind, title)), mRenderer(*mWindow) {}
+    : mVideo(kind), mWindow(OpenWindow(kind, title)), mRenderer(*mWindow) {
+    mXErrors.End();
+}
 
 Sdl::Owned<SDL_Surface> SurfaceOver(Bitmap& bitmap, Uint32 format) {
     return Sdl::Own(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,

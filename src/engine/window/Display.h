@@ -23,7 +23,25 @@ private:
         Video& operator=(const Video&) = delete;
     };
 
+    // Left alone, Xlib ends the process with a dump of the failed request when the X server refuses an OpenGL context,
+    // which is what it does without a driver. While the window and its renderer are made, this takes note instead.
+    class XErrorTrap {
+    public:
+        XErrorTrap();
+        ~XErrorTrap();
+        XErrorTrap(const XErrorTrap&) = delete;
+        XErrorTrap& operator=(const XErrorTrap&) = delete;
+        // Hands errors back to Xlib; throws if there was one.
+        void End();
+
+    private:
+        using Handler = int (*)(void*, void*);
+        Handler (*mSetHandler)(Handler) = nullptr;
+        Handler mUsual = nullptr;
+    };
+
     Video mVideo;
+    XErrorTrap mXErrors;
     Sdl::Owned<SDL_Window> mWindow;
     Renderer mRenderer;
 };

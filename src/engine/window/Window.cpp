@@ -6,6 +6,7 @@
 #include "engine/window/Display.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 namespace Engine {
@@ -16,13 +17,36 @@ using Steady = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds PAUSED_NAP{100};
 
+// SDL turns SIGINT and SIGTERM into a quit; a closed terminal must end the game as gently.
+volatile std::sig_atomic_t hungUp = 0;
+struct sigaction usualHangUp {};
+
+void OnHangUp(int /*signal*/) {
+    hungUp = 1;
+}
+
+void HearHangUps() {
+    struct sigaction action {};
+    action.sa_handler = OnHangUp;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &action, &usualHangUp);
+    // Whoever started the game asked for hang-ups to be ignored.
+    if (usualHangUp.sa_handler == SIG_IGN)
+        sigaction(SIGHUP, &usualHangUp, nullptr);
+}
+
 } // namespace
 
 Window::Window(World& world, const std::string& title)
     : mWorld(world), mDisplay(std::make_unique<Display>(Display::Kind::OnScreen, title)),
-      mAudio(std::make_unique<AudioOutput>()) {}
+      mAudio(std::make_unique<AudioOutput>()) {
+    HearHangUps();
+}
 
-Window::~Window() = default;
+Window::~Window() {
+    sigaction(SIGHUP, &usualHangUp, nullptr);
+}
 
 void Window::SetIcon(const Sprite& icon) {
     Bitmap pixels = icon.load();
@@ -35,6 +59,8 @@ void Window::Run() {
     while (!mWorld.IsQuitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event);)
             Handle(event);
+        if (hungUp)
+            mWorld.RequestQuit();
         mAudio->SetPaused(mWorld.IsPaused());
         // An overlay has paused the game, but needs its own frames.
         if (SDL_GetWindowFlags(&mDisplay->Native()) & SDL_WINDOW_MINIMIZED ||

@@ -22,7 +22,8 @@ public:
     ~Window();
 
     void SetIcon(const Sprite& icon);
-    // Until the window is closed, the process is told to end or the game asks to; then gives the quit notice.
+    // Until the window is closed, the process is told to end (SIGINT, SIGTERM, SIGHUP) or the game asks to; then gives
+    // the quit notice.
     void Run();
 
 private:

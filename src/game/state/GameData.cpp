@@ -13,6 +13,7 @@
 #include "game/state/account/StorageGameData.h"
 #include "game/state/base/IsoDate.h"
 #include "game/state/events/PlayerLeavingEvent.h"
+#include "game/state/events/SaveFailedEvent.h"
 
 #include <fmt/format.h>
 
@@ -49,6 +50,7 @@ void GameData::Init() {
     setKey(mRootKey);
     setDataSaver(mDataSaver.get());
     mDataSaver->setDataEncryption(GameEncryption::create(KeyTables::Instance().save));
+    mStartTrust = mDataSaver->checkEntry();
     setCommitEnable(false);
 
     // A fresh install begins its first day now; a stored save overwrites the marks.
@@ -107,10 +109,14 @@ void GameData::MarkDay() {
     mLastSecondInDay->setValue(SecondsSinceMidnight()).setDataChanged(true);
 }
 
-void GameData::SaveGame() {
+bool GameData::SaveGame() {
     setCommitEnable(true);
     save();
     setCommitEnable(false);
+    if (!LastSaveFailed())
+        return true;
+    Lumafen::LmGame::RaiseEvent(SaveFailedEvent());
+    return false;
 }
 
 float GameData::GetPlayingTime() {

@@ -4,6 +4,8 @@
 #include "core/time/TimeCounter.h"
 #include "game/state/base/Saved.h"
 
+#include <utility>
+
 namespace Pellbolt {
 
 class CastleGroup;
@@ -55,8 +57,13 @@ public:
     Pellbolt::WheelData& WheelData() const { return *mWheelData; }
     Pellbolt::CastleGroup& CastleGroup() const { return *mCastleGroup; }
 
-    // The only moment at which storage is written.
-    void SaveGame();
+    using EntryTrust = Lumafen::OneKeyDataSaver::EntryTrust;
+    // What the start made of the stored save. Only the first call tells; later ones answer Whole.
+    EntryTrust TakeStartTrust() { return std::exchange(mStartTrust, EntryTrust::Whole); }
+
+    // The only moment at which storage is written. False, after a SaveFailedEvent, when it could not be.
+    bool SaveGame();
+    bool LastSaveFailed() const { return mDataSaver->hasPendingCommit(); }
     // In seconds of game time.
     float GetPlayingTime();
     void OnApplicationPause(bool paused) override;
@@ -83,6 +90,7 @@ private:
 
     std::string mRootKey;
     std::unique_ptr<Lumafen::OneKeyDataSaver> mDataSaver;
+    EntryTrust mStartTrust = EntryTrust::Whole;
     Lumafen::TimeCounter mTimeCounter;
 
     Pellbolt::HeroesGroup* mHeroesGroup = nullptr;

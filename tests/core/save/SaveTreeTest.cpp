@@ -16,10 +16,12 @@ namespace {
 struct Tree : DataGroup {
     Tree() : DataGroup(0) {
         saver->setDataEncryption(GameEncryption::create(KeyTables::Instance().save));
+        trust = saver->checkEntry();
         setKey("g0").setDataSaver(saver.get()).load();
     }
 
     std::unique_ptr<OneKeyDataSaver> saver = OneKeyDataSaver::create("gH", PrefFileData::create());
+    OneKeyDataSaver::EntryTrust trust;
     StringData* name = addData(StringData::create(1, "nobody"));
     DataGroup* inner = addData(DataGroup::create(6));
     IntegerData* gold = inner->addData(IntegerData::create(0, 50));
@@ -103,24 +105,38 @@ TEST_F(SaveTreeTest, ReadsTheLegacyFormAndCompactsItOnlyWithARoot) {
     EXPECT_THAT(mErrors, testing::IsEmpty());
 }
 
-TEST_F(SaveTreeTest, CopiesADamagedEntryAsideOnceAndKeepsWhatItCan) {
+TEST_F(SaveTreeTest, GoesOnFromThePreviousEntryOrFromWhatCanBeReadOfADamagedOne) {
+    using Trust = OneKeyDataSaver::EntryTrust;
     const std::string good = Pair("g0.1", "kept");
-    const std::tuple<std::string, const char*, const char*> cases[] = {
-        {"garbage", "gH.unreadable", "nobody"},
-        {R"({"data":[{"a)", "gH.unreadable2", "nobody"},
-        {good + "," + Secret("g0.6.0"), "gH.unreadable3", "kept"},
-        {good + "," + Secret("g0.6.0") + ",!!", "gH.unreadable4", "kept"}};
-    for (const auto& [damaged, aside, name] : cases) {
+    const std::string previous = Pair("g0.1", "older");
+    // A damaged entry without a check, as earlier builds wrote them, beside the previous copy's entry.
+    const std::tuple<std::string, std::string, Trust, const char*> cases[] = {
+        {"garbage", previous, Trust::Restored, "older"},
+        {R"({"data":[{"a)", previous, Trust::Restored, "older"},
+        {good + "," + Secret("g0.6.0"), previous, Trust::Restored, "older"},
+        {good + "," + Secret("g0.6.0"), "garbage", Trust::Partial, "kept"},
+        {good + "," + Secret("g0.6.0") + ",!!", "", Trust::Partial, "kept"},
+        {"garbage", "!!,!!", Trust::Lost, "nobody"},
+    };
+    for (const auto& [damaged, older, trust, name] : cases) {
+        SCOPED_TRACE(damaged);
+        mSettings->SetString("gH", older);
+        ASSERT_TRUE(mSettings->Flush());
         mSettings->SetString("gH", damaged);
-        for (int start = 0; start < 2; ++start) {
+        ASSERT_TRUE(mSettings->Flush());
+        Restart();
+        {
             Tree tree;
+            EXPECT_EQ(tree.trust, trust);
             EXPECT_EQ(tree.name->getValue(), name);
-            tree.list->addValue(1);
             tree.save();
         }
-        EXPECT_EQ(mSettings->GetString(aside), damaged);
+        EXPECT_TRUE(
+            std::ranges::any_of(mSettings->Aside(), [&](const auto& copy) { return copy.at("gH") == damaged; }));
+        Restart();
+        EXPECT_EQ(Tree().trust, Trust::Whole);
+        EXPECT_EQ(Tree().name->getValue(), name);
     }
-    EXPECT_FALSE(mSettings->HasKey("gH.unreadable5"));
 }
 
 TEST_F(SaveTreeTest, TriesAFailedCommitAgain) {

@@ -17,8 +17,9 @@ using LocalizationTest = WorldTest;
 TEST_F(LocalizationTest, FindsTextsByIdOrKeyAndLogsMisses) {
     EXPECT_EQ(Localization::Get(Localization::HP), "Health");
     EXPECT_EQ(Localization::Get("CONNECTION_ERROR"), Localization::Get(289));
-    EXPECT_EQ(Localization::Get("hp") + Localization::Get(290) + Localization::Get(-1), "");
-    EXPECT_THAT(mErrors, UnorderedElementsAre("Not found idString hp", "Not found id 290", "Not found id -1"));
+    EXPECT_EQ(Localization::Get("SAVE_FAILED"), Localization::Get(296));
+    EXPECT_EQ(Localization::Get("hp") + Localization::Get(297) + Localization::Get(-1), "");
+    EXPECT_THAT(mErrors, UnorderedElementsAre("Not found idString hp", "Not found id 297", "Not found id -1"));
 }
 
 TEST_F(LocalizationTest, KeepsTheChosenLanguageAndSheetsFollowAtTheirInit) {

@@ -233,11 +233,13 @@ std::vector<std::string> Joined() {
 TEST_F(ShippedTablesTest, Texts) {
     for (const char* language : {TextTable::VIETNAMESE, TextTable::ENGLISH}) {
         Localization::setCurrentLanguage(language);
-        EXPECT_THAT(Localization::GetTexts(), AllOf(SizeIs(290), Each(Not(IsEmpty()))));
+        EXPECT_THAT(Localization::GetTexts(), AllOf(SizeIs(297), Each(Not(IsEmpty()))));
         EXPECT_THAT(Localization::Get("UNLOCK_HERO"), HasSubstr("{0}"));
+        EXPECT_THAT(Localization::Get("SAVE_KEPT_IN"), AllOf(HasSubstr("{0}"), HasSubstr("{1}")));
         const auto sheets = Joined<Common_Localization, AttPerk_Localization, Shop_Localization, Perk_Localization,
                                    Hero_Localization, Credit_Localization>();
-        EXPECT_EQ(sheets, Localization::GetTexts());
+        // The texts about the save follow the sheets.
+        EXPECT_EQ(sheets, std::vector(Localization::GetTexts().begin(), Localization::GetTexts().begin() + 290));
     }
 }
 

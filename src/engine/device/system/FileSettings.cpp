@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <system_error>
 
@@ -46,12 +47,37 @@ std::optional<StoredSettings::Entries> Parse(const std::string& text) {
     return entries;
 }
 
-void SetAside(const fs::path& file) {
+std::string SetAside(const fs::path& file, std::string_view why) {
     fs::path aside = file.string() + ".unreadable";
     for (int number = 2; fs::exists(aside); ++number)
         aside = fmt::format("{}.unreadable{}", file.string(), number);
     fs::rename(file, aside);
-    Log::Warning(fmt::format("{} cannot be read, and was set aside as {}", file.string(), aside.filename().string()));
+    Log::Warning(fmt::format("{} {}, and was set aside as {}", file.string(), why, aside.filename().string()));
+    return aside.string();
+}
+
+// Nothing for a file that is not there. A save that is some other kind of file, or that may not be read, is the
+// player's to look at, so it is left as it is and the game does not start.
+std::optional<std::string> ReadSave(const fs::path& file) {
+    // Not blocking, or a pipe would hold the start until something wrote to it.
+    const Descriptor opened(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!opened.IsOpen() && errno == ENOENT)
+        return std::nullopt;
+    struct stat status {};
+    if (!opened.IsOpen() || ::fstat(opened.Number(), &status) != 0)
+        throw std::runtime_error(
+            fmt::format("cannot read the save {}: {}", file.string(), std::generic_category().message(errno)));
+    if (!S_ISREG(status.st_mode))
+        throw std::runtime_error(fmt::format("the save {} is not a regular file", file.string()));
+    std::string text;
+    char buffer[1 << 16];
+    for (ssize_t read = 0; (read = TEMP_FAILURE_RETRY(::read(opened.Number(), buffer, sizeof buffer))) != 0;) {
+        if (read < 0)
+            throw std::runtime_error(
+                fmt::format("cannot read the save {}: {}", file.string(), std::generic_category().message(errno)));
+        text.append(buffer, read);
+    }
+    return text;
 }
 
 void WriteAndSync(const fs::path& path, std::string_view text) {
@@ -72,20 +98,39 @@ FileSettings::FileSettings(const fs::path& folder)
     // Other failures mean a file system without locks, which is no reason to keep the player out.
     if (::flock(mFolder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw std::runtime_error("another game is already running on the data folder " + folder.string());
-    if (!Load(mFile) && Load(mBackup))
+    std::optional<Entries> current = Load(mFile);
+    std::optional<Entries> previous = Load(mBackup);
+    if (current) {
+        mSource = mFile;
+        Adopt(std::move(*current), std::move(previous).value_or(Entries{}));
+    } else if (previous) {
         Log::Warning("using the previous settings, from " + mBackup.string());
+        mSource = mBackup;
+        // A missing file is a flush cut short between its two renames, which lost nothing worth a word.
+        Adopt(std::move(*previous), {}, !KeptAside().empty());
+    }
 }
 
-bool FileSettings::Load(const fs::path& file) {
-    if (!fs::exists(file))
-        return false;
-    std::optional<Entries> entries = Parse(Resources::ReadFile(file).value_or(""));
-    if (!entries) {
-        SetAside(file);
-        return false;
+std::optional<StoredSettings::Entries> FileSettings::Load(const fs::path& file) {
+    const std::optional<std::string> text = ReadSave(file);
+    if (!text)
+        return std::nullopt;
+    std::optional<Entries> entries = Parse(*text);
+    if (!entries)
+        AddKeptAside(::Engine::SetAside(file, "cannot be read"));
+    return entries;
+}
+
+std::string FileSettings::SetAside(Copy copy) {
+    const fs::path& file = copy == Copy::Current ? mSource : mBackup;
+    if (file.empty() || (copy == Copy::Previous && mSource == mBackup) || !fs::exists(file))
+        return {};
+    try {
+        return ::Engine::SetAside(file, "holds a damaged save");
+    } catch (const fs::filesystem_error& error) {
+        Log::Error(fmt::format("could not set {} aside: {}", file.string(), error.code().message()));
+        return {};
     }
-    Adopt(std::move(*entries));
-    return true;
 }
 
 bool FileSettings::Store(const Entries& entries) {

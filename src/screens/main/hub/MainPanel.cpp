@@ -6,6 +6,7 @@
 #include "game/state/GameData.h"
 #include "game/state/GameInitializer.h"
 #include "game/state/events/GameEvents.h"
+#include "game/state/events/SaveFailedEvent.h"
 #include "game/state/player/TutorialsGroup.h"
 #include "screens/main/hud/GameplayPanel.h"
 #include "screens/meta/hero_panel/HeroPanel.h"
@@ -35,6 +36,8 @@ void MainPanel::Init() {
         }
     ShowGameplayPanel();
     Lumafen::LmGame::AddListener<ShowRewardsEvent>(this, &MainPanel::OnShowRewardsEvent);
+    Lumafen::LmGame::AddListener<SaveFailedEvent>(this, &MainPanel::OnSaveFailed);
+    TellAboutTheSave();
     mInitialized = true;
 }
 

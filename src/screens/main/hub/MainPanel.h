@@ -15,6 +15,7 @@ class GameData;
 class HeroData;
 class InfoItemShopData;
 class RewardInfo;
+struct SaveFailedEvent;
 struct ShowRewardsEvent;
 } // namespace Pellbolt
 
@@ -162,6 +163,9 @@ private:
     void OnAnyChildShow(PanelController& panel) override;
     void OnAnyChildHide(PanelController& lastTop) override;
     void OnShowRewardsEvent(const ShowRewardsEvent& /*event*/) {}
+    // A start that found the save damaged says so, once, in a message box; a save that fails, in a toast.
+    void TellAboutTheSave();
+    void OnSaveFailed(const SaveFailedEvent& event);
     void PlaceBackLayer();
     Engine::Routine IESendLoadingTime();
 
