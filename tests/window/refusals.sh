@@ -20,6 +20,12 @@ refuses "OpenGL" env SDL_OPENGL_LIBRARY=/nonexistent "$1"
 # What a missing driver comes to: the X server is asked for a context that it does not make.
 refuses "OpenGL" env LIBGL_ALWAYS_INDIRECT=1 "$1"
 
+# A save that is no file to read is left for the player to look at, and the start does not wait on it.
+mkdir "$scratch/pipe"
+mkfifo "$scratch/pipe/settings.json"
+refuses "not a regular file" "$1" --data-dir "$scratch/pipe"
+[ -p "$scratch/pipe/settings.json" ] || fail "the pipe was moved"
+
 # A copy of the program beside no assets, and then beside only some.
 mkdir "$scratch/bin"
 cp "$1" "$scratch/bin/pellbolt"
