@@ -365,9 +365,14 @@ TEST_F(SaveSafetyTest, WithoutRoomToWriteTheOldSaveStaysAndTheNextTrySucceeds) {
         setrlimit(RLIMIT_FSIZE, &room);
         EXPECT_GT(session.Errors(), 0);
         EXPECT_EQ(mFolder->Read("settings.json"), before);
+        EXPECT_TRUE(Game::Data().LastSaveFailed());
         session.SetPaused(false);
         session.RunFrames(3);
         EXPECT_TRUE(Shows("The game could not be saved!"));
+        Game::Data().SaveGame();
+        // Cash goes to the saver as it changes, which is no failure of the save before it.
+        Wallet().AddCash(Lumafen::BigNumberAlpha(5));
+        EXPECT_FALSE(Game::Data().LastSaveFailed());
         session.Quit();
     }
     EXPECT_EQ(SavedGold(), GOLD + 1);

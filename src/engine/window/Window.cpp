@@ -26,6 +26,7 @@ void OnHangUp(int /*signal*/) {
 }
 
 void HearHangUps() {
+    hungUp = 0;
     struct sigaction action {};
     action.sa_handler = OnHangUp;
     sigemptyset(&action.sa_mask);

@@ -109,14 +109,14 @@ void GameData::MarkDay() {
     mLastSecondInDay->setValue(SecondsSinceMidnight()).setDataChanged(true);
 }
 
-bool GameData::SaveGame() {
+void GameData::SaveGame() {
     setCommitEnable(true);
     save();
     setCommitEnable(false);
-    if (!LastSaveFailed())
-        return true;
-    Lumafen::LmGame::RaiseEvent(SaveFailedEvent());
-    return false;
+    // Pairs stored after this, between saves, are no failure of it.
+    mLastSaveFailed = mDataSaver->hasPendingCommit();
+    if (mLastSaveFailed)
+        Lumafen::LmGame::RaiseEvent(SaveFailedEvent());
 }
 
 float GameData::GetPlayingTime() {

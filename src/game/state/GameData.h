@@ -61,9 +61,9 @@ public:
     // What the start made of the stored save. Only the first call tells; later ones answer Whole.
     EntryTrust TakeStartTrust() { return std::exchange(mStartTrust, EntryTrust::Whole); }
 
-    // The only moment at which storage is written. False, after a SaveFailedEvent, when it could not be.
-    bool SaveGame();
-    bool LastSaveFailed() const { return mDataSaver->hasPendingCommit(); }
+    // The only moment at which storage is written. One that fails raises SaveFailedEvent, and the next tries again.
+    void SaveGame();
+    bool LastSaveFailed() const { return mLastSaveFailed; }
     // In seconds of game time.
     float GetPlayingTime();
     void OnApplicationPause(bool paused) override;
@@ -91,6 +91,7 @@ private:
     std::string mRootKey;
     std::unique_ptr<Lumafen::OneKeyDataSaver> mDataSaver;
     EntryTrust mStartTrust = EntryTrust::Whole;
+    bool mLastSaveFailed = false;
     Lumafen::TimeCounter mTimeCounter;
 
     Pellbolt::HeroesGroup* mHeroesGroup = nullptr;

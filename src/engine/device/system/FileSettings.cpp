@@ -47,7 +47,7 @@ std::optional<StoredSettings::Entries> Parse(const std::string& text) {
     return entries;
 }
 
-std::string SetAside(const fs::path& file, std::string_view why) {
+std::string MoveAside(const fs::path& file, std::string_view why) {
     fs::path aside = file.string() + ".unreadable";
     for (int number = 2; fs::exists(aside); ++number)
         aside = fmt::format("{}.unreadable{}", file.string(), number);
@@ -117,7 +117,7 @@ std::optional<StoredSettings::Entries> FileSettings::Load(const fs::path& file) 
         return std::nullopt;
     std::optional<Entries> entries = Parse(*text);
     if (!entries)
-        AddKeptAside(::Engine::SetAside(file, "cannot be read"));
+        AddKeptAside(MoveAside(file, "cannot be read"));
     return entries;
 }
 
@@ -126,7 +126,7 @@ std::string FileSettings::SetAside(Copy copy) {
     if (file.empty() || (copy == Copy::Previous && mSource == mBackup) || !fs::exists(file))
         return {};
     try {
-        return ::Engine::SetAside(file, "holds a damaged save");
+        return MoveAside(file, "holds a damaged save");
     } catch (const fs::filesystem_error& error) {
         Log::Error(fmt::format("could not set {} aside: {}", file.string(), error.code().message()));
         return {};

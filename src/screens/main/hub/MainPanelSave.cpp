@@ -35,7 +35,8 @@ std::string WhereTheyAreKept() {
     std::vector<std::string> names;
     for (const std::string& place : places)
         names.push_back(std::filesystem::path(place).filename().string());
-    const std::string folder = std::filesystem::path(places.front()).parent_path().string();
+    // In full, since the player may have started the game from anywhere.
+    const std::string folder = std::filesystem::absolute(places.front()).lexically_normal().parent_path().string();
     return fmt::format(fmt::runtime(Localization::Get(Localization::SAVE_KEPT_IN)), folder, fmt::join(names, ", "));
 }
 
