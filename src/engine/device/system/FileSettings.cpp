@@ -1,6 +1,5 @@
 #include "engine/device/system/FileSettings.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 
 #include <fcntl.h>
