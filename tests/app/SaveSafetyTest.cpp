@@ -157,12 +157,22 @@ TEST_F(SaveSafetyTest, AGameKilledWhileItSavesLeavesTheOldSaveOrTheNew) {
     }
 }
 
+// A file that cannot be read, or whose entry or check differs from those of the sound one.
+bool TouchesTheEntry(const std::string& damaged, const Json& sound) {
+    const Json file = Json::parse(damaged, nullptr, false);
+    if (!file.is_object())
+        return true;
+    const auto differs = [&](const char* key) { return file.contains(key) && file[key] != sound[key]; };
+    return !file.contains("gH") || differs("gH") || differs("gH.sha256");
+}
+
 TEST_F(SaveSafetyTest, ADamagedFileIsNeverOverwrittenAndTheGameGoesOn) {
     for (const int trial : Trials(6)) {
         SCOPED_TRACE(trial);
         Reinstall();
         Random random(trial);
-        std::string text = mFolder->Read("settings.json");
+        const std::string sound = mFolder->Read("settings.json");
+        std::string text = sound;
         const auto anywhere = [&] { return random.Range(0, static_cast<int>(text.size()) - 2); };
         const bool cutShort = trial % 3 == 0;
         if (cutShort)
@@ -172,7 +182,7 @@ TEST_F(SaveSafetyTest, ADamagedFileIsNeverOverwrittenAndTheGameGoesOn) {
         mFolder->Write("settings.json", text);
 
         ExpectPlayable(random);
-        if (!nlohmann::json::accept(text)) {
+        if (TouchesTheEntry(text, Json::parse(sound))) {
             EXPECT_TRUE(IsKept(text));
         }
     }
