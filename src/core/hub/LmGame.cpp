@@ -81,4 +81,9 @@ void LmGame::OnAppFocus(bool focused) {
         mTimeManager->onApplicationFocus(focused);
 }
 
+void LmGame::OnAppPause(bool paused) {
+    if (mInitialized)
+        mTimeManager->onApplicationPause(paused);
+}
+
 } // namespace Lumafen

@@ -61,6 +61,7 @@ private:
     void OnStart() override { Init(); }
     void OnUpdate() override;
     void OnAppFocus(bool focused) override;
+    void OnAppPause(bool paused) override;
     void OnDestroyed() override { mEventDispatcher.clearAll(); }
 
     std::unique_ptr<TimeManager> mTimeManager;

@@ -36,14 +36,18 @@ std::int64_t TimeManager::getCurrentServerSeconds() {
 DateTime TimeManager::getNow() const {
     if (!mTimeServerFetched)
         return Device::GetClock().Local();
+    if (mStandIn)
+        return getCountedNow();
     return mDayZero + mServerTimeOffset + milliseconds(getMillisSinceBoot());
 }
 
 void TimeManager::syncTimeServer() {
     if (mTimeServerFetched || mServerTimeFetchTask->isLoading())
         return;
-    if (std::string url = Hosts::Instance().TimeUrl(); url.empty())
-        setServerTime(Device::GetClock().Universal());
+    std::string url = Hosts::Instance().TimeUrl();
+    mStandIn = url.empty();
+    if (mStandIn)
+        mTimeServerFetched = true;
     else
         mServerTimeFetchTask->setAddress(std::move(url)).sendData();
 }
@@ -54,14 +58,22 @@ void TimeManager::onServerTimeFetchResult(const std::optional<std::string>& repl
 }
 
 void TimeManager::onApplicationFocus(bool focus) {
-    if (focus)
+    if (focus) {
+        mCountedClock.TakeInWallClock();
         syncTimeServer();
-    else
+    } else {
         mTimeServerFetched = false;
+    }
+}
+
+void TimeManager::onApplicationPause(bool paused) {
+    if (!paused)
+        mCountedClock.TakeInWallClock();
 }
 
 void TimeManager::setServerTime(DateTime now) {
     mServerTimeOffset = now - mDayZero - milliseconds(getMillisSinceBoot());
+    mStandIn = false;
     mTimeServerFetched = true;
 }
 

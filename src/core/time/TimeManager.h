@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/net/FetchTask.h"
-#include "engine/device/Clock.h"
+#include "core/time/CountedClock.h"
 
 namespace Lumafen {
 
 // The two clocks that timers run on: the device's boot clock and the server's time. The latter is held against the
-// boot clock, so setting the wall clock moves neither. Without a time server, the device's universal time stands in.
+// boot clock, so setting the wall clock moves neither. Without a time server, the counted universal time stands in.
 class TimeManager {
 public:
     explicit TimeManager(LmGame& hub);
@@ -21,6 +21,9 @@ public:
     std::int64_t getCurrentServerSeconds();
     // The server's time when it is known, and otherwise the local time.
     Engine::DateTime getNow() const;
+    // Universal time, each second counted once. Time away is measured by it, also with a time server.
+    Engine::DateTime getCountedNow() const { return mCountedClock.Now(); }
+    CountedClock& getCountedClock() { return mCountedClock; }
 
     // The boot clock is read afresh each time, so there is no offset to anchor.
     void syncTimeLocal() {}
@@ -28,6 +31,7 @@ public:
     void syncTimeServer();
     void onServerTimeFetchResult(const std::optional<std::string>& reply);
     void onApplicationFocus(bool focus);
+    void onApplicationPause(bool paused);
 
 private:
     void setServerTime(Engine::DateTime now);
@@ -37,6 +41,9 @@ private:
     // The server's time since day zero, less the time since boot.
     std::chrono::milliseconds mServerTimeOffset{};
     bool mTimeServerFetched = false;
+    // No time server is set, and the counted clock stands in.
+    bool mStandIn = false;
+    CountedClock mCountedClock;
     std::unique_ptr<FetchTask> mServerTimeFetchTask;
 };
 

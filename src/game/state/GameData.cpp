@@ -12,6 +12,7 @@
 #include "game/state/SaveRepair.h"
 #include "game/state/account/StorageGameData.h"
 #include "game/state/base/IsoDate.h"
+#include "game/state/clock/ClockData.h"
 #include "game/state/events/PlayerLeavingEvent.h"
 #include "game/state/events/SaveFailedEvent.h"
 
@@ -25,7 +26,8 @@ namespace {
 
 int SecondsSinceMidnight() {
     using namespace std::chrono;
-    const DateTime now = Device::GetClock().Local();
+    const DateTime universal = CountedNow();
+    const DateTime now = universal + Device::GetClock().UtcOffset(universal);
     return static_cast<int>(duration_cast<seconds>(now - floor<days>(now)).count());
 }
 
@@ -84,6 +86,8 @@ void GameData::BuildTree() {
     mWheelData = addData(std::make_unique<Pellbolt::WheelData>(22));
     mShopNewGroup = addData(std::make_unique<ShopNewData>(23));
     mCastleGroup = addData(std::make_unique<Pellbolt::CastleGroup>(24));
+    mClockData = addData(std::make_unique<ClockData>(
+        25, std::vector<const LongData*>{&mHeroesGroup->LastPlayUnixTime(), mLastUnitTime}));
 }
 
 void GameData::FirstSetup() {

@@ -10,6 +10,7 @@ namespace Pellbolt {
 
 class CastleGroup;
 class ChickenData;
+class ClockData;
 class CurrenciesGroup;
 class DailyRewardGroup;
 class EconomyGroup;
@@ -113,6 +114,7 @@ private:
     Pellbolt::WheelData* mWheelData = nullptr;
     ShopNewData* mShopNewGroup = nullptr;
     Pellbolt::CastleGroup* mCastleGroup = nullptr;
+    ClockData* mClockData = nullptr;
 };
 
 } // namespace Pellbolt

@@ -101,6 +101,40 @@ TEST_F(TimerTaskTest, ChangesOfTheWallClockTakeNothingOff) {
     EXPECT_EQ(After(5), 9985);
 }
 
+TEST_F(TimerTaskTest, AClockSetBackAndForwardAgainAcrossReturnsGivesNothing) {
+    mTimer->start(10000);
+    const auto leaveAndReturn = [this](bool paused) {
+        if (paused) {
+            World().NotifyPause(true);
+            World().NotifyPause(false);
+        } else {
+            World().NotifyFocus(false);
+            World().NotifyFocus(true);
+        }
+    };
+    for (const bool paused : {false, true}) {
+        mClock->MoveWallClock(-600);
+        leaveAndReturn(paused);
+        After(2);
+        mClock->MoveWallClock(600);
+        leaveAndReturn(paused);
+    }
+    EXPECT_EQ(After(2), 9994);
+}
+
+TEST_F(TimerTaskTest, AClockSetForwardGivesItsStepOnce) {
+    mTimer->start(10000);
+    mClock->MoveWallClock(3000);
+    World().NotifyFocus(false);
+    World().NotifyFocus(true);
+    EXPECT_EQ(After(1), 6999);
+    World().NotifyFocus(false);
+    World().NotifyFocus(true);
+    EXPECT_EQ(After(1), 6998);
+    Reopen([] {});
+    EXPECT_EQ(After(1), 6997);
+}
+
 TEST_F(TimerTaskTest, AClockSetBackWhileTheGameIsClosedDoesNotUndoTheTimeAway) {
     mTimer->start(3600);
     Reopen([this] {

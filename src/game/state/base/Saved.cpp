@@ -1,9 +1,18 @@
 #include "game/state/base/Saved.h"
 
+#include "core/hub/LmGame.h"
+#include "core/time/TimeManager.h"
 #include "engine/device/Device.h"
 #include "toolkit/text/TimeHelper.h"
 
 namespace Pellbolt {
+namespace {
+
+using namespace std::chrono;
+
+constexpr Engine::DateTime YEAR_2019 = sys_days(January / 1 / 2019);
+
+} // namespace
 
 std::unique_ptr<TimerTask> MakeTimer(int id, Engine::Action onFinished) {
     auto timer = TimerTask::createTask(id);
@@ -23,9 +32,16 @@ std::string FormatRemaining(const TimerTask& timer) {
     return Utilities::TimeHelper::FormatHHMMss(static_cast<double>(timer.getRemainSeconds()), true);
 }
 
+Engine::DateTime CountedNow() {
+    return Lumafen::LmGame::Instance().GetTimeManager().getCountedNow();
+}
+
 std::int64_t SecondsSince2019() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(Engine::Device::GetClock().Universal() - sys_days(January / 1 / 2019)).count();
+    return duration_cast<seconds>(CountedNow() - YEAR_2019).count();
+}
+
+Engine::DateTime TimeOfSecondsSince2019(std::int64_t seconds) {
+    return YEAR_2019 + std::chrono::seconds(seconds);
 }
 
 Engine::DateTime StudioTime() {

@@ -26,8 +26,11 @@ void StartOrExtend(TimerTask& timer, std::int64_t seconds);
 // What is left, as "00:00:00".
 std::string FormatRemaining(const TimerTask& timer);
 
-// The save's time stamp for now: whole seconds of universal time since the start of 2019.
+// Universal time as the game counts it: each second once, whatever is done to the wall clock.
+Engine::DateTime CountedNow();
+// The save's time stamp for now: whole seconds of counted universal time since the start of 2019.
 std::int64_t SecondsSince2019();
+Engine::DateTime TimeOfSecondsSince2019(std::int64_t seconds);
 // Now in the studio's time zone, seven hours ahead of universal time.
 Engine::DateTime StudioTime();
 

@@ -1,11 +1,13 @@
 #include "game/state/heroes/HeroesGroup.h"
 
 #include "core/hub/LmGame.h"
+#include "core/time/TimeManager.h"
 #include "game/state/base/Lists.h"
 #include "game/state/base/Tables.h"
 #include "game/state/constants/Constants.h"
 #include "game/state/constants/IDs.h"
 #include "game/state/events/GameEvents.h"
+#include "game/state/events/PlayerLeavingEvent.h"
 #include "game/state/floors/EnemiesGroup.h"
 
 using Lumafen::LmGame;
@@ -41,6 +43,8 @@ void HeroesGroup::postLoad() {
     LmGame::AddListener<HeroUnlockEvent>(this, &HeroesGroup::OnRosterChanged<HeroUnlockEvent>);
     LmGame::AddListener<HeroPreUnlockOnEvent>(this, &HeroesGroup::OnRosterChanged<HeroPreUnlockOnEvent>);
     LmGame::AddListener<HeroPreUnlockOffEvent>(this, &HeroesGroup::OnRosterChanged<HeroPreUnlockOffEvent>);
+    // A focus loss saves too, and the countdowns it saves have counted the time until then.
+    LmGame::AddListener<PlayerLeavingEvent>(this, &HeroesGroup::OnPlayerLeaving);
 }
 
 void HeroesGroup::Recount() {
@@ -63,11 +67,17 @@ void HeroesGroup::OnApplicationQuit() {
     StampTime();
 }
 
+void HeroesGroup::OnPlayerLeaving(const PlayerLeavingEvent& /*event*/) {
+    StampTime();
+}
+
 void HeroesGroup::StampTime() {
     mLastPlayUnixTime->setValue(SecondsSince2019());
 }
 
 void HeroesGroup::CountTimeAway() {
+    // This is a return to the game, whether or not the hub has heard of it yet.
+    LmGame::Instance().GetTimeManager().getCountedClock().TakeInWallClock();
     // A clock that was set back must not knock anyone out.
     const float away = std::max(static_cast<float>(SecondsSince2019() - mLastPlayUnixTime->getValue()), 0.0f);
     for (HeroData* hero : GetHeroesData()) {

@@ -4,6 +4,8 @@
 
 namespace Pellbolt {
 
+struct PlayerLeavingEvent;
+
 // The roster: a record for every hero, the tables they share, and the draws that rewards make among them.
 class HeroesGroup : public DataGroup {
 public:
@@ -25,6 +27,8 @@ public:
     BigNumberAlpha GetMaxCostUpgradeHeroEquiped() const;
     void UnlockAllHeroes();
 
+    // When the app was last left, in seconds since the start of 2019.
+    const LongData& LastPlayUnixTime() const { return *mLastPlayUnixTime; }
     int CountRescue() const { return mCountRescue->getValue(); }
     void AddCountRescue() { mCountRescue->addValue(1); }
 
@@ -58,6 +62,7 @@ private:
     void OnRosterChanged(const Event& /*event*/) {
         Recount();
     }
+    void OnPlayerLeaving(const PlayerLeavingEvent& /*event*/);
     void StampTime();
     void CountTimeAway();
     HeroData* PickOrAnyHero(const std::vector<HeroData*>& candidates) const;
