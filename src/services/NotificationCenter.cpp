@@ -2,6 +2,7 @@
 
 #include "engine/device/Device.h"
 #include "game/state/GameData.h"
+#include "game/state/GameInitializer.h"
 #include "game/state/castle/CastleGroup.h"
 #include "game/state/player/GameConfigGroup.h"
 
@@ -33,8 +34,10 @@ void NotificationCenter::AddNotification(std::string title, std::string content,
 }
 
 void NotificationCenter::RegisterNotification() const {
+    if (!GameInitializer::Instance().IsReady())
+        return;
     const GameData* data = GameData::Instance();
-    if (!data || !data->GameConfigGroup().EnableNotification())
+    if (!data->GameConfigGroup().EnableNotification())
         return;
     const DateTime now = Device::GetClock().Local();
     const seconds untilMidnight = days(1) - floor<seconds>(now - floor<days>(now));

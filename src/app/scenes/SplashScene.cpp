@@ -1,6 +1,8 @@
 #include "app/scenes/SplashScene.h"
 
+#include "engine/assets/AssetError.h"
 #include "engine/scene/Object.h"
+#include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
 #include "game/state/GameInitializer.h"
 #include "screens/main/loading/LoadingPanel.h"
@@ -8,15 +10,35 @@
 using namespace Engine;
 
 namespace Pellbolt {
+namespace {
+
+// The first frame shows the picture.
+constexpr int START_FRAME = 2;
+
+} // namespace
 
 void SplashScene::Build(Object& scene) {
     Object& canvas = scene.AddChild("Canvas").Add<Canvas>().Owner();
     scene.Add<SplashScene>().introPanel = &canvas.Spawn("LoadingPanel", &UI::LoadingPanel::Build);
 }
 
-Routine SplashScene::IEStart() {
-    co_await NextFrame();
-    GameInitializer::Instance().Init();
+// Not in a routine, which would only log what fails: this way a failure ends the program.
+void SplashScene::OnUpdate() {
+    if (++mFrames == START_FRAME)
+        StartGame();
+}
+
+void SplashScene::StartGame() {
+    Font::Get(Weight::Black);
+    Font::Get(Weight::Bold);
+    GameInitializer& game = GameInitializer::Instance();
+    game.LoadContent();
+    ThrowReportedBadAsset();
+    game.Init();
+    StartRoutine(IELoadHome());
+}
+
+Routine SplashScene::IELoadHome() {
     co_await NextFrame();
     introPanel->LoadHomeScene();
 }

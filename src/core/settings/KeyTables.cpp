@@ -1,15 +1,14 @@
 #include "core/settings/KeyTables.h"
 
 #include "core/settings/ShippedSetting.h"
-
-#include <stdexcept>
+#include "engine/assets/AssetError.h"
 
 namespace Lumafen {
 
 const KeyTables& KeyTables::Instance() {
-    const KeyTables& tables = ShippedSetting<KeyTables>("KeyTables");
+    const KeyTables& tables = ShippedSetting<KeyTables>("KeyTables", Need::Required);
     if (tables.text.empty() || tables.save.empty() || tables.account.empty())
-        throw std::runtime_error("the asset KeyTables is missing or damaged");
+        throw Engine::AssetError("KeyTables.json", "is missing or damaged");
     return tables;
 }
 

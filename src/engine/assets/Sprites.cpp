@@ -1,5 +1,6 @@
 #include "engine/assets/Sprites.h"
 
+#include "engine/assets/AssetError.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/window/Sdl.h"
@@ -34,14 +35,19 @@ Bitmap LoadPng(const std::string& file) {
 }
 
 Index ReadIndex() {
-    const auto text = Resources::ReadFile(Resources::Root() / "sprites.json");
-    if (!text)
-        throw std::runtime_error("sprites.json is missing from " + Resources::Root().string());
-    const auto entries = nlohmann::json::parse(*text);
-    Index index;
-    for (const auto& [name, entry] : entries.items())
-        index[name] = Read(name, entry);
-    return index;
+    constexpr const char* FILE = "sprites.json";
+    const auto text = Resources::ReadFile(Resources::Root() / FILE);
+    if (!text || text->empty())
+        throw AssetError(FILE, "is missing or empty");
+    try {
+        const auto entries = nlohmann::json::parse(*text);
+        Index index;
+        for (const auto& [name, entry] : entries.items())
+            index[name] = Read(name, entry);
+        return index;
+    } catch (const nlohmann::json::exception& error) {
+        throw AssetError(FILE, fmt::format("cannot be read: {}", error.what()));
+    }
 }
 
 const Index& TheIndex() {

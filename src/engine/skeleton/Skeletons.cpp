@@ -1,3 +1,4 @@
+#include "engine/assets/AssetError.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprites.h"
 #include "engine/base/Log.h"
@@ -13,6 +14,9 @@ using nlohmann::json;
 namespace Engine::Skeletons {
 namespace {
 
+constexpr std::string_view FIGURES = "figures";
+constexpr std::string_view MOTIONS = "skeletons";
+
 struct Cache {
     std::map<std::string, SkeletonData, std::less<>> figures;
     std::map<std::string, AnimationSet> motions;
@@ -24,8 +28,24 @@ Cache& TheCache() {
     return cache;
 }
 
+std::string BakedFile(std::string_view folder, std::string_view name) {
+    return fmt::format("{}/{}.json", folder, name);
+}
+
 std::optional<std::string> ReadBaked(std::string_view folder, std::string_view name) {
-    return Resources::ReadFile(Resources::Root() / fmt::format("{}/{}.json", folder, name));
+    return Resources::ReadFile(Resources::Root() / BakedFile(folder, name));
+}
+
+// A file that is there but cannot be read stops the game, naming it.
+template <class Read>
+auto ReadOrFail(std::string_view folder, std::string_view name, const std::string& text, const Read& read) {
+    try {
+        return read(json::parse(text));
+    } catch (const AssetError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw AssetError(BakedFile(folder, name), fmt::format("cannot be read: {}", error.what()));
+    }
 }
 
 Vec2 ReadPoint(const json& point) {
@@ -39,10 +59,10 @@ Rect ReadRect(const json& corners) {
 const AnimationSet& Motion(const std::string& name) {
     auto& motions = TheCache().motions;
     if (!motions.contains(name)) {
-        const auto text = ReadBaked("skeletons", name);
+        const auto text = ReadBaked(MOTIONS, name);
         if (!text)
-            throw std::runtime_error(fmt::format("the animations {} are missing from the assets", name));
-        motions.emplace(name, ReadAnimations(json::parse(*text)));
+            throw AssetError(BakedFile(MOTIONS, name), "is missing");
+        motions.emplace(name, ReadOrFail(MOTIONS, name, *text, &ReadAnimations));
     }
     return motions.at(name);
 }
@@ -112,8 +132,12 @@ const SkeletonData* Find(std::string_view name) {
     auto& figures = TheCache().figures;
     if (const auto found = figures.find(name); found != figures.end())
         return &found->second;
-    const auto text = ReadBaked("figures", name);
-    return text ? &figures.emplace(name, ReadFigure(name, json::parse(*text))).first->second : nullptr;
+    const auto text = ReadBaked(FIGURES, name);
+    if (!text)
+        return nullptr;
+    SkeletonData data =
+        ReadOrFail(FIGURES, name, *text, [name](const json& figure) { return ReadFigure(name, figure); });
+    return &figures.emplace(name, std::move(data)).first->second;
 }
 
 const SkeletonData* Get(std::string_view name) {
@@ -126,7 +150,7 @@ const SkeletonData* Get(std::string_view name) {
 std::vector<std::string> Names() {
     std::vector<std::string> names;
     std::error_code noFigures;
-    for (const auto& file : std::filesystem::directory_iterator(Resources::Root() / "figures", noFigures))
+    for (const auto& file : std::filesystem::directory_iterator(Resources::Root() / FIGURES, noFigures))
         names.push_back(file.path().stem());
     std::ranges::sort(names);
     return names;

@@ -1,10 +1,9 @@
 #include "engine/text/Font.h"
 
+#include "engine/assets/AssetError.h"
 #include "engine/assets/Resources.h"
 
 #include <SDL_ttf.h>
-
-#include <stdexcept>
 
 namespace Engine {
 namespace {
@@ -37,6 +36,10 @@ Bitmap Ink(const SDL_Surface& surface) {
 
 } // namespace
 
+Font::Font(std::string file) : mFile(std::move(file)) {
+    FaceOf(MEASURING_EM);
+}
+
 Font& Font::Get(Weight weight) {
     static Font black("Mplus2-Black.otf");
     static Font bold("Mplus2-Bold.otf");
@@ -48,10 +51,10 @@ TTF_Font* Font::FaceOf(int size) {
         return found->second.get();
     if (!TTF_WasInit())
         TTF_Init();
-    const std::filesystem::path path = Resources::Root() / "fonts" / mFile;
-    Face face(TTF_OpenFont(path.c_str(), size), TTF_CloseFont);
+    const std::string file = "fonts/" + mFile;
+    Face face(TTF_OpenFont((Resources::Root() / file).c_str(), size), TTF_CloseFont);
     if (!face)
-        throw std::runtime_error("cannot open the font " + path.string());
+        throw AssetError(file, "cannot be opened as a font");
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
     return mFaces.emplace(size, std::move(face)).first->second.get();
 }

@@ -26,7 +26,7 @@ public:
     // From the top of a line, chosen so that capitals look centred in it.
     static constexpr float BASELINE = 0.975f;
 
-    // Opened on first use and kept for the process. Throws when the file is missing.
+    // Opened on first use and kept for the process. Throws an AssetError when the file cannot be opened.
     static Font& Get(Weight weight);
 
     float Advance(char32_t character);
@@ -36,7 +36,7 @@ public:
 private:
     using Face = std::unique_ptr<_TTF_Font, void (*)(_TTF_Font*)>;
 
-    explicit Font(std::string file) : mFile(std::move(file)) {}
+    explicit Font(std::string file);
     _TTF_Font* FaceOf(int size);
     Glyph Rasterise(char32_t character, int size, int outline);
 

@@ -2,6 +2,7 @@
 
 #include "core/hub/LmGame.h"
 #include "engine/scene/Time.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "game/content/registry/AssetsCollection.h"
 #include "game/content/texts/Localization.h"
 #include "game/ports/OnlinePort.h"
@@ -19,15 +20,25 @@ constexpr float REMOTE_CONFIG_SECONDS = 5;
 void GameInitializer::Init() {
     if (std::exchange(mInitialized, true))
         return;
+    LoadContent();
+    InitGameServices();
+    OnlinePort::Instance().CreateSocialManager();
+    CallLater(REMOTE_CONFIG_SECONDS, [this] { InvoEndTimeRemoteConfig(); });
+    mReady = true;
+}
+
+void GameInitializer::LoadContent() {
+    if (std::exchange(mContentLoaded, true))
+        return;
     mLoadingTime = Time::RealNow();
     // The hub comes first, since the groups hand it their timers and listeners.
     Lumafen::LmGame::Instance().Init();
     GameData::CreateInstance().Init();
     Localization::Init();
     AssetsCollection::Init();
-    InitGameServices();
-    OnlinePort::Instance().CreateSocialManager();
-    CallLater(REMOTE_CONFIG_SECONDS, [this] { InvoEndTimeRemoteConfig(); });
+    // Those the registry does not list are read now too, so that a broken one stops the start, not a battle.
+    for (const std::string& figure : Skeletons::Names())
+        Skeletons::Find(figure);
 }
 
 void GameInitializer::InitGameServices() {
@@ -54,18 +65,18 @@ void GameInitializer::SendLoadingTime() {
 }
 
 void GameInitializer::OnAppPause(bool paused) {
-    if (mInitialized)
+    if (mReady)
         GameData::Instance()->OnApplicationPause(paused);
 }
 
 void GameInitializer::OnAppFocus(bool focused) {
-    if (mInitialized)
+    if (mReady)
         GameData::Instance()->OnApplicationFocus(focused);
 }
 
 void GameInitializer::OnAppQuit() {
-    if (GameData* game = GameData::Instance())
-        game->OnApplicationQuit();
+    if (mReady)
+        GameData::Instance()->OnApplicationQuit();
 }
 
 } // namespace Pellbolt

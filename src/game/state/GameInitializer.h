@@ -21,6 +21,11 @@ public:
 
     // Only the first call does anything. The ports should be wired by then.
     void Init();
+    // The first step of Init, on its own so that a start can stop on a bad asset before anything else runs: the hub,
+    // the save tree with its tables, the texts and the figures. Only the first call does anything.
+    void LoadContent();
+    // Init has run to its end. Until then there is no sound game to save or to look at.
+    bool IsReady() const { return mReady; }
     void InitGameServices();
     void InvoEndTimeRemoteConfig();
     // The first call stops the clock on start-up.
@@ -65,6 +70,8 @@ private:
     std::optional<StorageGameData> mDownloadedData;
     double mLoadingTime = 0;
     bool mInitialized = false;
+    bool mContentLoaded = false;
+    bool mReady = false;
     bool mSentLoadingTime = false;
     bool mDownloading = false;
     bool mBackingUp = false;

@@ -1,5 +1,6 @@
 #include "game/content/registry/AssetsCollection.h"
 
+#include "engine/assets/AssetError.h"
 #include "engine/assets/Resources.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -24,11 +25,12 @@ TEST_F(AssetsCollectionTest, FindsAssetsByIdOrNameAndLogsMisses) {
     EXPECT_THAT(mErrors, ElementsAre("Index -1 Sprite is invalid!", "Not found Sprite with name I_COIN_1"));
 }
 
-TEST_F(AssetsCollectionTest, AMissingEntryIsLoggedAndKeepsItsPlace) {
+TEST_F(AssetsCollectionTest, AMissingEntryIsABadAssetAndKeepsItsPlace) {
     Engine::Resources::ReplaceText("Collection/AssetsCollection",
                                    R"({"heroAnimationDataAssets": ["nobody", "knight"]})");
     AssetsCollection::Init();
-    EXPECT_TRUE(Logged("nobody"));
+    EXPECT_THAT([] { Engine::ThrowReportedBadAsset(); },
+                Throws<Engine::AssetError>(Property(&Engine::AssetError::File, "figures/nobody.json")));
     const auto& heroes = AssetsCollection::instance().heroAnimations();
     EXPECT_EQ(heroes.GetAsset(0), nullptr);
     EXPECT_EQ(heroes.GetAsset(1)->name, "knight");

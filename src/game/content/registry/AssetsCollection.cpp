@@ -1,32 +1,47 @@
 #include "game/content/registry/AssetsCollection.h"
 
 #include "core/settings/ShippedSetting.h"
+#include "engine/assets/AssetError.h"
 #include "engine/assets/Sprites.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "game/state/constants/IDs.h"
 
+#include <fmt/format.h>
+
 namespace Pellbolt {
 namespace {
 
-// The file lists assets by name.
+// The file lists assets by name. One that is not there keeps its place, and the start stops on it.
 template <class T>
-auto ListReader(Engine::JsonFields& field, const T* (*get)(std::string_view)) {
-    return [&field, get](std::string_view key, AssetList<T>& list) {
+auto ListReader(Engine::JsonFields& field, const T* (*find)(std::string_view),
+                std::string (*whereMissing)(const std::string&)) {
+    return [&field, find, whereMissing](std::string_view key, AssetList<T>& list) {
         std::vector<std::string> names;
         field(key, names);
-        for (const std::string& name : names)
-            list.push_back(get(name));
+        for (const std::string& name : names) {
+            list.push_back(find(name));
+            if (!list.back())
+                Engine::ReportBadAsset({whereMissing(name), "is missing"});
+        }
     };
+}
+
+std::string MissingSprite(const std::string& name) {
+    return fmt::format("sprites.json entry {}", name);
+}
+
+std::string MissingFigure(const std::string& name) {
+    return fmt::format("figures/{}.json", name);
 }
 
 } // namespace
 
 AssetsCollection& AssetsCollection::instance() {
-    return Lumafen::ShippedSetting<AssetsCollection>("Collection/AssetsCollection");
+    return Lumafen::ShippedSetting<AssetsCollection>("Collection/AssetsCollection", Lumafen::Need::Required);
 }
 
 void AssetsCollection::Fields(Engine::JsonFields& field) {
-    const auto sprites = ListReader(field, &Engine::Sprites::Get);
+    const auto sprites = ListReader(field, &Engine::Sprites::Find, &MissingSprite);
     sprites("iconCommonSpritesByName", iconCommonSpritesByName);
     sprites("iconCommonSprites", iconCommonSprites);
     sprites("iconFatalitySprite", iconFatalitySprite);
@@ -41,7 +56,7 @@ void AssetsCollection::Fields(Engine::JsonFields& field) {
     sprites("imgRarityActiveBGs", imgRarityActiveBGs);
     sprites("imgRarityActiveBorders", imgRarityActiveBorders);
 
-    const auto skeletons = ListReader(field, &Engine::Skeletons::Get);
+    const auto skeletons = ListReader(field, &Engine::Skeletons::Find, &MissingFigure);
     skeletons("heroAnimationDataAssets", heroAnimationDataAssets);
     skeletons("enemyAnimationDataAssets", enemyAnimationDataAssets);
     skeletons("worldBossAnimationDataAssets", worldBossAnimationDataAssets);

@@ -2,6 +2,7 @@
 
 #include "core/debug/Debug.h"
 #include "core/numbers/NumberText.h"
+#include "engine/assets/AssetError.h"
 #include "engine/assets/Resources.h"
 #include "engine/device/Device.h"
 
@@ -43,6 +44,9 @@ void TextTable::Init() {
     mTexts = Load(language);
     if (mTexts.empty() && language != ENGLISH)
         mTexts = Load(ENGLISH);
+    // A table shorter than its keys stands in for what is missing, but without any text there is no game to show.
+    if (mTexts.empty())
+        ReportBadAsset({fmt::format("Data/{}_{}.json", mName, ENGLISH), "is missing, empty or unreadable"});
 }
 
 std::vector<std::string> TextTable::Load(std::string_view language) const {

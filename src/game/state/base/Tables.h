@@ -1,19 +1,24 @@
 #pragma once
 
 #include "core/debug/Debug.h"
+#include "engine/json/Json.h"
 #include "game/state/GameData.h"
-#include "toolkit/json/JsonHelper.h"
 
 #include <algorithm>
 #include <set>
 
 namespace Pellbolt {
 
-// A definition table in file order. One that is missing or unreadable is logged and has no records.
+// Every table is needed: one that is missing, unreadable or empty is reported as a bad asset, which stops the start.
+void ReportBadTable(std::string_view path, bool unreadable);
+
+// A definition table in file order. A bad one has no records.
 template <class T>
 std::vector<T> ReadTable(std::string_view path) {
-    return Utilities::JsonHelper::GetJsonList<T>(GameData::GetTextContent(path, GameData::ENCRIPTED))
-        .value_or(std::vector<T>{});
+    auto records = Engine::Json::Read<std::vector<T>>(GameData::GetTextContent(path, GameData::ENCRIPTED));
+    if (!records || records->empty())
+        ReportBadTable(path, !records);
+    return std::move(records).value_or(std::vector<T>{});
 }
 
 // A table whose ids become keys of the save: a record that repeats an id is logged and left out.

@@ -1,0 +1,34 @@
+#include "engine/assets/AssetError.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Shared.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+
+namespace Engine {
+namespace {
+
+struct BadAssets {
+    std::optional<AssetError> first;
+};
+
+} // namespace
+
+AssetError::AssetError(const std::string& file, std::string_view problem)
+    : std::runtime_error(fmt::format("the asset {} {}", file, problem)), mFile(file) {}
+
+void ReportBadAsset(const AssetError& error) {
+    if (auto& first = Shared<BadAssets>().first; !first)
+        first = error;
+    else
+        Log::Error(error.what());
+}
+
+void ThrowReportedBadAsset() {
+    if (const auto& first = Shared<BadAssets>().first)
+        throw *first;
+}
+
+} // namespace Engine
