@@ -1,5 +1,7 @@
 #include "services/NotificationCenter.h"
 
+#include "engine/assets/AssetError.h"
+#include "engine/assets/Resources.h"
 #include "services/ServicesTest.h"
 #include "services/standins/online/NotificationStandIn.h"
 
@@ -59,4 +61,15 @@ TEST_F(NotificationStartTest, AStartCancelsOldRemindersAndNothingIsSentWithoutGa
     Step();
     World().NotifyPause(true);
     EXPECT_THAT(Reminders(), IsEmpty());
+}
+
+TEST_F(NotificationStartTest, AStartThatStopsOnABadAssetLeavesNothingSavedOrSent) {
+    Scene().Add<NotificationCenter>();
+    Resources::ReplaceText("KeyTables", std::nullopt);
+    EXPECT_THROW(GameInitializer::Instance().Init(), AssetError);
+    Step();
+    World().NotifyPause(true);
+    World().NotifyQuit();
+    EXPECT_THAT(Reminders(), IsEmpty());
+    EXPECT_EQ(mSettings->WriteCount(), 0);
 }
