@@ -19,7 +19,7 @@ public:
     std::int64_t getSecondsSinceBoot() const;
     // Since day zero. While it is unknown: 0, and the server is asked again.
     std::int64_t getCurrentServerSeconds();
-    // The server's time when it is known, and otherwise the local time.
+    // The server's time when it is known, or the counted clock where no server is set, and otherwise the local time.
     Engine::DateTime getNow() const;
     // Universal time, each second counted once. Time away is measured by it, also with a time server.
     Engine::DateTime getCountedNow() const { return mCountedClock.Now(); }
