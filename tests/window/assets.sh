@@ -39,6 +39,7 @@ stops Data/WaveConfig.json '[]'
 stops Data/Floor.json '[{"id": 1, '
 stops Data/Localization_english.json ''
 stops Collection/AssetsCollection.json '{"heroAnimationDataAssets": ["bard", '
+stops Collection/AssetsCollection.json '{}'
 stops figures/knight.json
 stops figures/victory_timeline.json '{"scale": 1, '
 stops skeletons/foe.json '['

@@ -6,12 +6,14 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <set>
 
 namespace Engine {
 namespace {
 
 struct BadAssets {
     std::optional<AssetError> first;
+    std::set<std::string, std::less<>> files;
 };
 
 } // namespace
@@ -20,8 +22,11 @@ AssetError::AssetError(const std::string& file, std::string_view problem)
     : std::runtime_error(fmt::format("the asset {} {}", file, problem)), mFile(file) {}
 
 void ReportBadAsset(const AssetError& error) {
-    if (auto& first = Shared<BadAssets>().first; !first)
-        first = error;
+    BadAssets& bad = Shared<BadAssets>();
+    if (!bad.files.insert(error.File()).second)
+        return;
+    if (!bad.first)
+        bad.first = error;
     else
         Log::Error(error.what());
 }

@@ -19,7 +19,8 @@ private:
 };
 
 // For a loader that can go on without its asset, on defaults or with no records. The first bad asset of this world is
-// kept for the start to stop on, once everything is read, so that the player reads one line; any later ones are logged.
+// kept for the start to stop on, once everything is read, so that the player reads one line; later ones are logged,
+// each file once.
 void ReportBadAsset(const AssetError& error);
 // Throws the first bad asset reported, if there is one.
 void ThrowReportedBadAsset();

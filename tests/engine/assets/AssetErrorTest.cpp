@@ -9,10 +9,12 @@ namespace {
 
 using AssetErrorTest = WorldTest;
 
-TEST_F(AssetErrorTest, TheFirstBadAssetOfAWorldIsKeptForTheStartAndLaterOnesAreLogged) {
+TEST_F(AssetErrorTest, TheFirstBadAssetOfAWorldIsKeptForTheStartAndLaterFilesAreLoggedOnce) {
     EXPECT_NO_THROW(ThrowReportedBadAsset());
     ReportBadAsset({"Data/Hero.json", "has no records"});
     ReportBadAsset({"sprites.json", "is missing"});
+    ReportBadAsset({"sprites.json", "lists nothing"});
+    ReportBadAsset({"Data/Hero.json", "lists nothing"});
     EXPECT_THAT(mErrors, ElementsAre("the asset sprites.json is missing"));
     for (int time = 0; time < 2; ++time)
         EXPECT_THAT([] { ThrowReportedBadAsset(); },

@@ -40,6 +40,13 @@ AssetsCollection& AssetsCollection::instance() {
     return Lumafen::ShippedSetting<AssetsCollection>("Collection/AssetsCollection", Lumafen::Need::Required);
 }
 
+void AssetsCollection::Init() {
+    const AssetsCollection& assets = instance();
+    // A battle needs figures on both sides.
+    if (assets.heroAnimationDataAssets.empty() || assets.enemyAnimationDataAssets.empty())
+        Engine::ReportBadAsset({"Collection/AssetsCollection.json", "lists no heroes or no enemies"});
+}
+
 void AssetsCollection::Fields(Engine::JsonFields& field) {
     const auto sprites = ListReader(field, &Engine::Sprites::Find, &MissingSprite);
     sprites("iconCommonSpritesByName", iconCommonSpritesByName);

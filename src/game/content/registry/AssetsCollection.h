@@ -24,9 +24,9 @@ public:
     static constexpr Engine::Material matImageFill{.fill = 1};
 
     static AssetsCollection& instance();
-    // Reading the registry loads its figures and logs the entries that are missing; start-up calls this to have that
+    // Reading the registry loads its figures and reports the entries that are missing; start-up calls this to have that
     // done behind the loading screen.
-    static void Init() { instance(); }
+    static void Init();
     void Fields(Engine::JsonFields& field);
 
     const Sprite* GetConmonIcon(int id) { return IconCommon().GetAsset(id - 1); }
