@@ -2,13 +2,14 @@
 # An installed copy with one asset broken stops at once, before anything is saved: it fails, says in one line which
 # file is at fault, and leaves the save as it was.
 source "$(dirname "$0")/common.sh"
-export SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$scratch/data
+export XDG_DATA_HOME=$scratch/data
 installed=$scratch/installed
 cmake --install "$(dirname "$1")" --prefix "$installed" >/dev/null
 
 "$installed/bin/pellbolt" &
 game=$!
 window_named Pellbolt >/dev/null || fail "the installed copy opened no window"
+eventually something_sounded
 kill -TERM $game
 wait $game || fail "the installed copy ended with status $?"
 saves=$XDG_DATA_HOME/pellbolt
@@ -24,7 +25,7 @@ stops() {
   cp -rs "$installed/share/pellbolt" "$copy/share"
   rm "$copy/share/pellbolt/$file"
   [ $# = 1 ] || printf '%s' "$2" >"$copy/share/pellbolt/$file"
-  timeout 20 "$copy/bin/pellbolt" 2>"$scratch/said" || status=$?
+  SDL_AUDIODRIVER=dummy timeout 20 "$copy/bin/pellbolt" 2>"$scratch/said" || status=$?
   [ $status = 1 ] || fail "$file broken: exit status $status"
   [ "$(wc -l <"$scratch/said")" = 1 ] && grep -qF "$file" "$scratch/said" || fail "$file broken: said $(cat "$scratch/said")"
   diff -r "$scratch/saved" "$saves" >/dev/null || fail "$file broken: the save folder changed"
