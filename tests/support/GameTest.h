@@ -50,7 +50,7 @@ protected:
     // Starts over as a fresh install in which that table, such as "Data/Hero", has another text, or is missing.
     void ReinstallWith(const std::string& path, std::optional<std::string> text) {
         mReplacedTexts[path] = std::move(text);
-        Restart([this] { mSettings->DeleteKey("gH"); });
+        Restart([this] { mSettings->Forget("gH"); });
     }
 
 private:

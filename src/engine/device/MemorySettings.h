@@ -11,6 +11,14 @@ class MemorySettings : public StoredSettings {
 public:
     // Loses what was not flushed, as the end of the program would.
     void Reopen() { Adopt(mStored, mPreviouslyStored); }
+    // As if the key had never been stored: gone from both copies, with its check. Reopens, as a new start would.
+    void Forget(std::string_view key) {
+        for (Entries* copy : {&mStored, &mPreviouslyStored}) {
+            copy->erase(std::string(key));
+            copy->erase(CheckKey(key));
+        }
+        Reopen();
+    }
     int WriteCount() const { return mWriteCount; }
     // The copies set aside, in order.
     const std::vector<Entries>& Aside() const { return mAside; }

@@ -11,7 +11,7 @@ class FloorLoopTest : public BattleTest {
 protected:
     // Starts over on a fresh install, and wins that floor's last wave with the team's help.
     void WinFloor(int floor, const std::vector<int>& team = {KNIGHT}) {
-        Restart([this] { mSettings->DeleteKey("gH"); });
+        Restart([this] { mSettings->Forget("gH"); });
         StartBattle(team, floor, LastWaveOf(floor));
         WinWave();
         ASSERT_TRUE(RunUntil([&] { return Hud().Saw("HideVictory"); }, 10));

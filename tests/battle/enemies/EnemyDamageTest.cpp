@@ -90,7 +90,7 @@ TEST_F(EnemyDamageTest, LessonsSpareEnemies) {
                           {1, 2, &TutorialsGroup::DoneAddHero, false, true},
                           {1, 1, &TutorialsGroup::DoneAddHero, true, false}}) {
         SCOPED_TRACE(fmt::format("floor {}, wave {}, playing {}", c.floor, c.wave, c.isPlaying));
-        Restart([this] { mSettings->DeleteKey("gH"); });
+        Restart([this] { mSettings->Forget("gH"); });
         mSkipTutorials = false;
         if (c.advance)
             (Game().TutorialsGroup().*c.advance)();

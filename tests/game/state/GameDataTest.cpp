@@ -60,7 +60,7 @@ TEST_F(GameDataTest, FindsANewDayAtLaunch) {
     for (const auto [secondsLater, isNewDay] :
          {Case{11 * HOUR, false}, {13 * HOUR, true}, {DAY, true}, {DAY + HOUR, true}, {HOUR - DAY, false}}) {
         *mClock = {};
-        Restart([this] { mSettings->DeleteKey("gH"); });
+        Restart([this] { mSettings->Forget("gH"); });
         EXPECT_THAT(TakeCalls(), IsEmpty());
         mClock->MoveWallClock(secondsLater);
         Relaunch();
@@ -99,7 +99,7 @@ TEST_F(GameDataTest, ImportReplacesTheWholeSave) {
     const StorageGameData backup = Game().BuildStorageData();
     EXPECT_EQ(backup.updatedDate, "2024-06-01T19:00:00+07:00");
 
-    Restart([this] { mSettings->DeleteKey("gH"); });
+    Restart([this] { mSettings->Forget("gH"); });
     GiveCash(500);
     Hero(9).Unlock();
     Hero(2).AddPerk(17);

@@ -51,7 +51,7 @@ TEST_F(TimeAwayTest, EverySecondCountsOnceWhateverIsDoneToTheWallClock) {
         {"set forward and back while closed", {{Quit, 1800}, {Quit, -1800}, {Quit, 900}}, 1800},
     };
     for (const Case& each : cases) {
-        Restart([this] { mSettings->DeleteKey("gH"); });
+        Restart([this] { mSettings->Forget("gH"); });
         Game().CastleGroup().ClaimMine();
         Hero(2).SetCurrentRetrieveTime(REVIVE_SECONDS);
         double played = 0;
