@@ -79,6 +79,34 @@ TEST_F(FloorEndTest, AVideoThatPaysAfterTheRescueWasClosedLeadsToOneVictory) {
     EXPECT_EQ(Hub().StackCount(), 2);
 }
 
+TEST_F(FloorEndTest, TheFreeRescueCanOnlyBeTakenWhileTheVictoryStillClosesUnpaid) {
+    Hub().ShowRescuePopup(HeroReward(MABEL));
+    Wait(0.5);
+    PressBack();
+    Hub().BtnBackLayer_Pressed();
+    Wait(0.5);
+    EXPECT_EQ(Top(), "RescuePopup");
+    EXPECT_FALSE(Hero(MABEL).Unlocked());
+    Click("btnRescue");
+    EXPECT_TRUE(Hero(MABEL).Unlocked());
+    Wait(2);
+    Click("btnContinue");
+    ASSERT_EQ(Top(), "VictoryPopup");
+
+    const float before = Cash();
+    PressBack();
+    EXPECT_EQ(Cash(), before);
+    Wait(0.5);
+    EXPECT_EQ(Top(), "GameplayPanel");
+
+    // The next rescue asks for a video, and may be declined.
+    Hub().ShowRescuePopup(HeroReward(BRAM));
+    Wait(0.5);
+    PressBack();
+    Wait(0.5);
+    EXPECT_EQ(Top(), "VictoryPopup");
+}
+
 TEST_F(FloorEndTest, TheMilestoneChestCannotBeClosedBetweenItsVideoAndItsReward) {
     Hub().ShowRewardsPopup({IDs::REWARD_TYPE_CURRENCY, IDs::CURRENCY_CASH, 700}, "Floor 6 Completed", false);
     const float before = Cash();

@@ -33,6 +33,8 @@ void RescuePopup::Init(const RewardInfo& reward) {
     anim->Flourish();
     imgAds->SetActive(!IsFree());
     btnNoThanks->SetActive(!IsFree());
+    // The free rescue has no way out but taking the hero, and the back key must not make one.
+    Lock(IsFree());
     TrackVideoShown(AdManager::FROM_CLAIM_HERO);
 }
 
@@ -50,6 +52,7 @@ void RescuePopup::Rescue() {
     rewardInfo.reset();
     LogicAPI::ClaimReward(reward);
     GameData::Instance()->HeroesGroup().AddCountRescue();
+    Lock(false);
     // A popup that was closed before its video paid has led to the victory already.
     const bool victoryIsDue = Close();
     HeroOf(reward).SetPreUnlockOff();
