@@ -2,6 +2,9 @@
 
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace Engine {
 class Image;
 class Label;
@@ -64,8 +67,10 @@ private:
     struct Countdown {
         void Show(float seconds);
 
+        static constexpr std::int64_t NONE = -1;
+
         Engine::Label* label = nullptr;
-        int shown = -1;
+        std::int64_t shown = std::numeric_limits<std::int64_t>::min();
     };
 
     static Pellbolt::TutorialsGroup& Tutorials();

@@ -11,6 +11,9 @@
 #include "toolkit/text/TimeHelper.h"
 #include "toolkit/widgets/JustButton.h"
 
+#include <cmath>
+#include <utility>
+
 using namespace Engine;
 using GameplayConfig::isPlayingTutorial;
 using Pellbolt::TutorialsGroup;
@@ -28,10 +31,11 @@ bool MayPointAtRevive(const TutorialsGroup& tutorials) {
 
 } // namespace
 
+// The text changes only with the whole seconds that it shows; the fraction is dropped, as every countdown drops it.
 void HeroButton::Countdown::Show(float seconds) {
-    const int whole = static_cast<int>(std::ceil(seconds));
+    const std::int64_t whole = seconds > 0 ? std::llround(static_cast<double>(seconds) * 1000) / 1000 : NONE;
     if (std::exchange(shown, whole) != whole)
-        label->text = whole == 0 ? "" : Utilities::TimeHelper::FormatMMss(whole, false);
+        label->text = Utilities::TimeHelper::FormatMMss(seconds, false);
 }
 
 void HeroButton::UpdateCooldownSkillTime(float current, float max) {

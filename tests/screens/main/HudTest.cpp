@@ -2,9 +2,12 @@
 #include "battle/controller/GameplayController.h"
 #include "battle/heroes/HeroButton.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "screens/ScreensTest.h"
 #include "screens/main/hud/GameplayPanel.h"
 #include "toolkit/widgets/JustButton.h"
+
+#include <cctype>
 
 using namespace Engine;
 using namespace Pellbolt;
@@ -103,7 +106,7 @@ TEST_F(HudTest, ASlotCastsOnlyAMoveThatIsReady) {
     int casts = 0;
     Slot(0).AddListener([&casts] { ++casts; });
     Slot(0).UpdateCooldownSkillTime(74.5f, 100);
-    EXPECT_TRUE(Says("1:15"));
+    EXPECT_TRUE(Says("1:14"));
     Slot(0).BtnSkill_Pressed();
     Slot(0).UpdateCooldownSkillTime(0, 100);
     GameplayController::Instance()->TurnOffHeroButtons();
@@ -113,6 +116,26 @@ TEST_F(HudTest, ASlotCastsOnlyAMoveThatIsReady) {
     GameplayController::Instance()->TurnOnHeroButtons();
     Slot(0).BtnSkill_Pressed();
     EXPECT_EQ(casts, 1);
+}
+
+// Like every countdown, they drop the fraction of a second.
+TEST_F(HudTest, ASlotsCountdownsShowTheWholeSecondsLeft) {
+    const auto texts = [](const Object& slot) {
+        std::vector<std::string> shown;
+        for (const Label* label : slot.FindAll<Label>())
+            if (!label->text.empty() && std::isdigit(static_cast<unsigned char>(label->text[0])))
+                shown.push_back(label->text);
+        return shown;
+    };
+    using Texts = std::vector<std::string>;
+    for (const auto& [seconds, text] : {std::pair{29.98f, "29"}, {0.4f, "0"}, {60.9f, "1:00"}, {0.0f, ""}}) {
+        SCOPED_TRACE(seconds);
+        Slot(0).UpdateCooldownSkillTime(seconds, 100);
+        EXPECT_EQ(texts(Slot(0).Owner()), *text ? Texts{text} : Texts{});
+    }
+    Slot(0).ShowKnockOut();
+    Slot(0).UpdateRetrieveTime(9.99f, 10);
+    EXPECT_EQ(texts(Slot(0).Owner()), Texts{"9"});
 }
 
 TEST_F(HudTest, ABoosterShowsUntilItRunsOut) {
