@@ -121,7 +121,9 @@ TEST_F(HeroesTest, FusesPerksOfOneRace) {
     hero.AddPerk(17);
     hero.AddPerk(18);
     const PerkList perks = hero.ListPerksData();
-    for (const PerkList& refused : {PerkList{perks[0], perks[3]}, {perks[4]}, {Hero(1).PerkUse()}, {}})
+    const PerkList twice{perks[1], perks[1]};
+    const PerkList thrice{perks[0], perks[1], perks[0]};
+    for (const PerkList& refused : {PerkList{perks[0], perks[3]}, {perks[4]}, {Hero(1).PerkUse()}, {}, twice, thrice})
         hero.FusePerk(refused);
     EXPECT_EQ(hero.ListPerksData(), perks);
 

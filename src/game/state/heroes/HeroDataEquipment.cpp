@@ -106,7 +106,9 @@ void HeroData::FusePerk(PerkList perks) {
         return Owns(perk) && perk->baseData() && perk->baseData()->fuseId != 0 &&
                perk->baseData()->raceId == perks.front()->baseData()->raceId;
     };
-    if (perks.empty() || !std::ranges::all_of(perks, isFusable))
+    // Perks are told apart by identity, and one that is given twice would be spent once and fused twice.
+    const auto isGivenTwice = [&](const PerkPtr& perk) { return std::ranges::count(perks, perk) > 1; };
+    if (perks.empty() || !std::ranges::all_of(perks, isFusable) || std::ranges::any_of(perks, isGivenTwice))
         return;
 
     const auto fused = std::make_shared<InfoPerk>(perks.front()->baseData()->fuseId, true, perks.front()->level);
