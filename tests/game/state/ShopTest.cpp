@@ -44,6 +44,14 @@ TEST_F(ShopTest, APackIsPaidInGoldAndTakenOnce) {
     EXPECT_EQ(Cash(), 110);
     EXPECT_EQ(Item(PACK).CountBuy(), 1);
     EXPECT_FALSE(Item(PACK).CheckPayItemShop());
+
+    // A caller that skips the check is refused as well, with gold or a free claim at hand.
+    EXPECT_FALSE(Item(PACK).PayItemShop());
+    EXPECT_EQ(Wallet().Gold(), 13);
+    EXPECT_EQ(Item(PACK).CountBuy(), 1);
+    Item(PACK).ClaimFree(1);
+    EXPECT_FALSE(Item(PACK).PayItemShop());
+    EXPECT_EQ(Item(PACK).CountFreeClaim(), 1);
 }
 
 TEST_F(ShopTest, VideosPayWhenWatchedAndRenewWithTheDay) {

@@ -33,6 +33,8 @@ bool InfoItemShopData::CheckPayItemShop() const {
 }
 
 bool InfoItemShopData::PayItemShop() {
+    if (!ActiveBuy())
+        return false;
     if (CountFreeClaim() > 0) {
         mCountFreeClaim->addValue(-1);
         return true;
