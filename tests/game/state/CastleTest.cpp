@@ -13,7 +13,8 @@ protected:
     void SetUp() override {
         ReinstallWith("Data/Floor",
                       R"([{"id": 1, "name": "MINE", "value": [10, 1500, 2000], "format": "/min", "unlock": 6,
-            "upgradeToLevel": [2, 1], "upgradeCost": [100, 200, 300], "upgradeTime": [0, 40, 80], "highlight": [4, 5, 6]}])");
+            "upgradeToLevel": [2, 1], "upgradeCost": [100, 200, 300], "upgradeTime": [0, 40, 80], "highlight": [4, 5, 6]},
+            {"id": 2, "name": "FORGE", "value": [1, 2], "unlock": 6, "upgradeToLevel": [1], "upgradeTime": [0, 0]}])");
     }
 
     static CastleGroup& Castle() { return Game().CastleGroup(); }
@@ -51,7 +52,8 @@ TEST_F(CastleTest, AFloorRisesStepByStepToItsTopLevel) {
     EXPECT_FALSE(Mine().IsUnlocked());
     MoveToFloor(6);
     EXPECT_TRUE(Mine().IsUnlocked());
-    EXPECT_EQ(Mine().HighLight(), 4);
+    // Before the first step there is nothing to highlight.
+    EXPECT_EQ(Mine().HighLight(), 0);
 
     Mine().Upgrade();
     Pass(10);
@@ -60,6 +62,7 @@ TEST_F(CastleTest, AFloorRisesStepByStepToItsTopLevel) {
     const HeardEvents<UpgradeCompleteEvent> steps;
     Pass(1);
     EXPECT_EQ(Mine().CurrentExp(), 1);
+    EXPECT_EQ(Mine().HighLight(), 4);
     EXPECT_THAT(TakeCalls(), ElementsAre("upgrade_floor floor=MINE"));
 
     Mine().Upgrade();
@@ -77,9 +80,21 @@ TEST_F(CastleTest, AFloorRisesStepByStepToItsTopLevel) {
     EXPECT_FALSE(Mine().IsUpgrading());
     EXPECT_EQ(steps.Count(), 3);
     // The arrays have ended.
-    EXPECT_EQ(Mine().Cost(), 300);
-    EXPECT_EQ(Mine().LevelExp(), 1);
+    EXPECT_EQ(Mine().Cost(), 0);
+    EXPECT_EQ(Mine().LevelExp(), 0);
+    EXPECT_EQ(Mine().HighLight(), 6);
     EXPECT_EQ(Mine().GetTimePercent(), 1);
+}
+
+TEST_F(CastleTest, AStepOfNoTimeIsDoneAtOnce) {
+    FloorData& forge = *Castle().ListFloor().at(1);
+    const HeardEvents<UpgradeCompleteEvent> steps;
+    EXPECT_EQ(forge.Cost(), 0);
+    forge.Upgrade();
+    EXPECT_EQ(steps.Count(), 1);
+    EXPECT_FALSE(forge.IsUpgrading());
+    EXPECT_EQ(forge.Level(), 2);
+    EXPECT_TRUE(forge.IsMaxLevel());
 }
 
 } // namespace

@@ -40,6 +40,11 @@ inline int ValueNear(const std::vector<int>& values, int position) {
     return values.empty() ? 0 : values[std::clamp(position, 0, static_cast<int>(values.size()) - 1)];
 }
 
+// The value at a position, or 0 when it lies outside.
+inline int ValueAt(const std::vector<int>& values, int position) {
+    return position >= 0 && position < static_cast<int>(values.size()) ? values[position] : 0;
+}
+
 inline bool Contains(const std::vector<int>& values, int value) {
     return std::ranges::find(values, value) != values.end();
 }

@@ -42,25 +42,29 @@ bool FloorData::IsUnlocked() const {
 }
 
 int FloorData::LevelExp() const {
-    return ValueNear(mBaseData.upgradeToLevel, Level() - 1);
+    return ValueAt(mBaseData.upgradeToLevel, Level() - 1);
 }
 
 int FloorData::Cost() const {
-    return ValueNear(mBaseData.upgradeCost, TotalExp());
+    return ValueAt(mBaseData.upgradeCost, TotalExp());
 }
 
 int FloorData::HighLight() const {
-    return ValueNear(mBaseData.highlight, TotalExp() - 1);
+    return ValueAt(mBaseData.highlight, TotalExp() - 1);
 }
 
-// A timer of no length would never finish.
 int FloorData::StepSeconds() const {
-    return std::max(ValueNear(mBaseData.upgradeTime, Level()), 1);
+    return std::max(ValueAt(mBaseData.upgradeTime, Level()), 0);
 }
 
+// A timer of no length would never finish, so such a step is done here.
 void FloorData::Upgrade() {
-    if (!IsMaxLevel())
+    if (IsMaxLevel())
+        return;
+    if (StepSeconds() > 0)
         timer->start(StepSeconds());
+    else
+        OnUpgrade();
 }
 
 std::string FloorData::GetTime() const {
@@ -68,6 +72,8 @@ std::string FloorData::GetTime() const {
 }
 
 float FloorData::GetTimePercent() const {
+    if (StepSeconds() == 0)
+        return 1;
     return 1 - static_cast<float>(timer->getRemainSeconds()) / static_cast<float>(StepSeconds());
 }
 
