@@ -159,7 +159,7 @@ TEST_F(Baker, BakesOnlyWhatChangedAndRemovesWhatIsStale) {
 
 TEST_F(Baker, SplitsTheTextsIntoTheirSheets) {
     json texts;
-    for (int id = 0; id < 290; ++id)
+    for (int id = 0; id < 291; ++id)
         texts.push_back(std::to_string(id));
     Write("Data/Localization_english.json", texts.dump());
     ASSERT_TRUE(Bake()) << mLog;

@@ -10,7 +10,8 @@ using namespace testing;
 
 namespace {
 
-static_assert(Localization::CASH == 14 && Localization::RARITY == 157 && Localization::CONNECTION_ERROR == 289);
+static_assert(Localization::CASH == 14 && Localization::RARITY == 157 && Localization::CREDIT_DESCRIPTION == 285 &&
+              Localization::CONNECTION_ERROR == 289 && Localization::BOOSTER_NAME_E_7 == 297);
 
 using LocalizationTest = WorldTest;
 
@@ -18,8 +19,8 @@ TEST_F(LocalizationTest, FindsTextsByIdOrKeyAndLogsMisses) {
     EXPECT_EQ(Localization::Get(Localization::HP), "Health");
     EXPECT_EQ(Localization::Get("CONNECTION_ERROR"), Localization::Get(289));
     EXPECT_EQ(Localization::Get("SAVE_FAILED"), Localization::Get(296));
-    EXPECT_EQ(Localization::Get("hp") + Localization::Get(297) + Localization::Get(-1), "");
-    EXPECT_THAT(mErrors, UnorderedElementsAre("Not found idString hp", "Not found id 297", "Not found id -1"));
+    EXPECT_EQ(Localization::Get("hp") + Localization::Get(298) + Localization::Get(-1), "");
+    EXPECT_THAT(mErrors, UnorderedElementsAre("Not found idString hp", "Not found id 298", "Not found id -1"));
 }
 
 TEST_F(LocalizationTest, KeepsTheChosenLanguageAndSheetsFollowAtTheirInit) {

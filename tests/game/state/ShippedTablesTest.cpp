@@ -233,13 +233,16 @@ std::vector<std::string> Joined() {
 TEST_F(ShippedTablesTest, Texts) {
     for (const char* language : {TextTable::VIETNAMESE, TextTable::ENGLISH}) {
         Localization::setCurrentLanguage(language);
-        EXPECT_THAT(Localization::GetTexts(), AllOf(SizeIs(297), Each(Not(IsEmpty()))));
+        EXPECT_THAT(Localization::GetTexts(), AllOf(SizeIs(298), Each(Not(IsEmpty()))));
         EXPECT_THAT(Localization::Get("UNLOCK_HERO"), HasSubstr("{0}"));
         EXPECT_THAT(Localization::Get("SAVE_KEPT_IN"), AllOf(HasSubstr("{0}"), HasSubstr("{1}")));
+        for (const BoosterDefinition& booster : ReadTable<BoosterDefinition>("Data/Boosters"))
+            EXPECT_THAT(RewardInfo(IDs::REWARD_TYPE_BOOSTERS, booster.id, 1).GetName(), Not(IsEmpty())) << booster.id;
         const auto sheets = Joined<Common_Localization, AttPerk_Localization, Shop_Localization, Perk_Localization,
                                    Hero_Localization, Credit_Localization>();
-        // The texts about the save follow the sheets.
-        EXPECT_EQ(sheets, std::vector(Localization::GetTexts().begin(), Localization::GetTexts().begin() + 290));
+        // The texts about the save and the later keys follow the sheets.
+        const std::vector<std::string>& texts = Localization::GetTexts();
+        EXPECT_EQ(sheets, std::vector(texts.begin(), texts.begin() + std::ssize(sheets)));
     }
 }
 

@@ -72,6 +72,9 @@
 // What the player is told about the save. These are in the main table only, after the sheets.
 #define PELLBOLT_SAVE_KEYS \
     SAVE_NOTICE_TITLE, SAVE_RESTORED, SAVE_PARTIAL, SAVE_LOST, SAVE_KEPT_IN, SAVE_NOTICE_OK, SAVE_FAILED
+// Keys that came after the sheets were laid out. They follow them in the main table, so that no earlier id moves.
+#define PELLBOLT_LATER_KEYS \
+    BOOSTER_NAME_E_7
 // clang-format on
 
 #define PELLBOLT_QUOTE(...) #__VA_ARGS__
@@ -91,6 +94,7 @@ PELLBOLT_TEXT_KEYS(Perk_Localization, PELLBOLT_PERK_KEYS);
 PELLBOLT_TEXT_KEYS(Hero_Localization, PELLBOLT_HERO_KEYS);
 PELLBOLT_TEXT_KEYS(Credit_Localization, PELLBOLT_CREDIT_KEYS);
 PELLBOLT_TEXT_KEYS(Localization, PELLBOLT_COMMON_KEYS, PELLBOLT_ATT_PERK_KEYS, PELLBOLT_SHOP_KEYS, PELLBOLT_PERK_KEYS,
-                   PELLBOLT_HERO_KEYS, PELLBOLT_CREDIT_KEYS, PELLBOLT_SAVE_KEYS);
+                   PELLBOLT_HERO_KEYS, PELLBOLT_CREDIT_KEYS, PELLBOLT_SAVE_KEYS,
+                   PELLBOLT_LATER_KEYS);
 
 } // namespace Pellbolt
