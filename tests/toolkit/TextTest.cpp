@@ -6,10 +6,36 @@
 #include "toolkit/text/StringHelper.h"
 #include "toolkit/text/TimeHelper.h"
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 using namespace Utilities;
 using namespace std::chrono_literals;
 
 namespace {
+
+// Makes this process see a system on which no locale is installed. False where it may not change what it sees.
+bool HideInstalledLocales() {
+    const std::filesystem::path locales = "/usr/lib/locale";
+    if (!std::filesystem::is_directory(locales))
+        return false;
+    const bool alone = unshare(CLONE_NEWNS) == 0 || unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0;
+    return alone && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("none", locales.c_str(), "tmpfs", 0, nullptr) == 0;
+}
+
+bool CanHideInstalledLocales() {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(HideInstalledLocales() ? 0 : 1);
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 void ExpectTexts(std::initializer_list<std::pair<std::string, std::string>> cases) {
     for (const auto& [actual, expected] : cases)
@@ -100,6 +126,22 @@ TEST_F(TextTest, WordsAlsoInVietnamese) {
         {number + "|" + rest, "-1.5e3|x gold"},
         {reversed, "tệiV"},
     });
+}
+
+// The process starts afresh, so that no case rules are left from another test.
+TEST(LetterCaseDeathTest, ChangesCaseWhereNoLocaleIsInstalled) {
+    if (!CanHideInstalledLocales())
+        GTEST_SKIP() << "this system cannot hide its locales from a test";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto changeCase = [] {
+        if (!HideInstalledLocales())
+            std::_Exit(2);
+        using namespace StringExtension;
+        const bool right = ToUpper("đội hình Việt") == "ĐỘI HÌNH VIỆT" && ToLower("ΣΟΦΊΑ Ǆ") == "σοφία ǆ" &&
+                           ToCapitalizeEachWord("élan ßig") == "Élan ßig";
+        std::_Exit(right ? 0 : 1);
+    };
+    EXPECT_EXIT(changeCase(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(TextTest, JsonListsAreBareArraysAndOnlyTheyLogAFailure) {

@@ -1,48 +1,46 @@
 #include "toolkit/text/StringExtension.h"
 
 #include "engine/text/Utf8.h"
+#include "toolkit/text/LetterCase.h"
 
 #include <algorithm>
-#include <locale>
 
 using namespace Engine;
 
 namespace Utilities::StringExtension {
 namespace {
 
-using Letters = std::ctype<wchar_t>;
+using namespace LetterCase;
 
-// The same rules whatever the user's language.
-const Letters& Rules() {
-    static const std::locale unicode("C.UTF-8");
-    return std::use_facet<Letters>(unicode);
-}
-
-std::wstring Decode(std::string_view text) {
-    std::wstring characters;
+std::u32string Decode(std::string_view text) {
+    std::u32string characters;
     while (!text.empty())
-        characters += static_cast<wchar_t>(Utf8::Take(text));
+        characters += Utf8::Take(text);
     return characters;
 }
 
-std::string Encode(std::wstring_view characters) {
+std::string Encode(std::u32string_view characters) {
     std::string text;
-    for (const wchar_t character : characters)
+    for (const char32_t character : characters)
         Utf8::Append(text, character);
     return text;
 }
 
-std::wstring DecodeLower(std::string_view text) {
-    std::wstring characters = Decode(text);
-    Rules().tolower(characters.data(), characters.data() + characters.size());
+void Lower(char32_t* first, char32_t* last) {
+    std::transform(first, last, first, LowerOf);
+}
+
+std::u32string DecodeLower(std::string_view text) {
+    std::u32string characters = Decode(text);
+    Lower(characters.data(), characters.data() + characters.size());
     return characters;
 }
 
 } // namespace
 
 std::string ToUpper(std::string_view text) {
-    std::wstring characters = Decode(text);
-    Rules().toupper(characters.data(), characters.data() + characters.size());
+    std::u32string characters = Decode(text);
+    std::ranges::transform(characters, characters.begin(), UpperOf);
     return Encode(characters);
 }
 
@@ -51,14 +49,14 @@ std::string ToLower(std::string_view text) {
 }
 
 std::string ToSentenceCase(std::string_view text) {
-    std::wstring characters = DecodeLower(text);
-    wchar_t lastMark = 0;
+    std::u32string characters = DecodeLower(text);
+    char32_t lastMark = 0;
     bool afterSpace = false;
-    for (wchar_t& character : characters) {
-        const bool isSpace = Rules().is(Letters::space, character);
+    for (char32_t& character : characters) {
+        const bool isSpace = IsSpace(character);
         const bool opensText = &character == characters.data() && character >= 'a' && character <= 'z';
         if (opensText || (lastMark == '.' && afterSpace))
-            character = Rules().toupper(character);
+            character = UpperOf(character);
         if (!isSpace)
             lastMark = character;
         afterSpace = isSpace;
@@ -67,19 +65,17 @@ std::string ToSentenceCase(std::string_view text) {
 }
 
 std::string ToCapitalizeEachWord(std::string_view text) {
-    const auto isLetter = [](wchar_t each) { return Rules().is(Letters::alpha, each); };
-    const auto isLower = [](wchar_t each) { return Rules().is(Letters::lower, each); };
-    const auto continuesWord = [](wchar_t each) { return each == '\'' || Rules().is(Letters::alnum, each); };
+    const auto continuesWord = [](char32_t each) { return each == '\'' || IsLetter(each) || IsDigit(each); };
 
-    std::wstring characters = Decode(text);
-    wchar_t* const end = characters.data() + characters.size();
-    for (wchar_t* word = std::find_if(characters.data(), end, isLetter); word != end;) {
-        wchar_t* const wordEnd = std::find_if_not(word, end, continuesWord);
-        if (std::any_of(word, wordEnd, isLower)) {
-            Rules().tolower(word, wordEnd);
-            *word = Rules().toupper(*word);
+    std::u32string characters = Decode(text);
+    char32_t* const end = characters.data() + characters.size();
+    for (char32_t* word = std::find_if(characters.data(), end, IsLetter); word != end;) {
+        char32_t* const wordEnd = std::find_if_not(word, end, continuesWord);
+        if (std::any_of(word, wordEnd, IsLower)) {
+            Lower(word, wordEnd);
+            *word = UpperOf(*word);
         }
-        word = std::find_if(wordEnd, end, isLetter);
+        word = std::find_if(wordEnd, end, IsLetter);
     }
     return Encode(characters);
 }
