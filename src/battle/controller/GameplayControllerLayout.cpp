@@ -126,7 +126,7 @@ void GameplayController::BuildCast() {
         mHeroControlsPool.push_back(AddWaiting(pool, fmt::format("Hero{}", id), build));
     }
     mEnemyControlsPool = AddEnemyPools(pool, "Enemy", IDs::ENEMY, ENEMY_TYPES);
-    // Every boss of the table is an elite one, which leaves the pools of the others empty.
+    // The boss table refuses any boss but an elite one, which leaves the pools of the others empty.
     mEliteBossControlsPool = AddEnemyPools(pool, "Boss", IDs::BOSS_ELITE, BOSS_TYPES);
     mWorldBossControlsPool = AddEnemyPools(pool, "WorldBoss", IDs::BOSS_WORLD, WORLD_BOSS_TYPES);
 }

@@ -69,6 +69,18 @@ TEST_F(FloorsTest, WavesHoldEachTankOnceAndStandInOrderOfRole) {
     }
 }
 
+// The battle keeps pools for elite bosses alone.
+TEST_F(FloorsTest, ABossTableHoldsEliteBossesAlone) {
+    ReinstallWith("Data/Boss", R"([{"id": 1, "active": true, "background": 1, "floorUnlock": 5, "type": 0},
+        {"id": 2, "active": true, "background": 1, "floorUnlock": 5, "type": 2},
+        {"id": 3, "active": true, "background": 1, "floorUnlock": 5, "type": 1},
+        {"id": 4, "active": true, "background": 1, "floorUnlock": 5}])");
+    EXPECT_THAT(BossesOn(30), ElementsAre(3, 4));
+    EXPECT_TRUE(Logged("Data/Boss refuses the enemy 1 of type 0"));
+    EXPECT_TRUE(Logged("Data/Boss refuses the enemy 2 of type 2"));
+    EXPECT_EQ(Floors().GetBaseEliteBossUnlocked(4)->type, IDs::BOSS_ELITE);
+}
+
 TEST_F(FloorsTest, PlacesFollowTheStoryAndThenChance) {
     ReinstallWith("Data/FloorStoryConfig",
                   R"([{"Floor": 4, "races": [2], "bg": 21}, {"Floor": 1, "races": [1], "bg": 12}])");

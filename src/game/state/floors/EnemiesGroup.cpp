@@ -1,15 +1,26 @@
 #include "game/state/floors/EnemiesGroup.h"
 
+#include "core/debug/Debug.h"
 #include "game/state/base/Lists.h"
 #include "game/state/base/Tables.h"
 #include "game/state/constants/IDs.h"
 #include "game/state/rewards/LogicAPI.h"
 
+#include <fmt/format.h>
+
 namespace Pellbolt {
 namespace {
 
+// The battle keeps pools for the table's own kind alone, so a row of another kind could never be fought.
 std::vector<EnemyDefinition> ReadEnemies(std::string_view path, int type) {
     auto enemies = ReadUniqueTable<EnemyDefinition>(path);
+    std::erase_if(enemies, [path, type](const EnemyDefinition& enemy) {
+        const bool foreign = enemy.type != EnemyDefinition::TYPE_OF_TABLE && enemy.type != type;
+        if (foreign)
+            Lumafen::Debug::LogError(fmt::format("{} refuses the enemy {} of type {}, as it holds type {} alone", path,
+                                                 enemy.id, enemy.type, type));
+        return foreign;
+    });
     for (EnemyDefinition& enemy : enemies)
         enemy.type = type;
     return enemies;

@@ -13,7 +13,7 @@ void EnemyDefinition::Fields(Engine::JsonFields& field) {
     field("id", id)("name", name)("active", active)("hp", hp)("atk", atk)("crit", crit)("atkSpeed", atkSpeed);
     field("skillDuration", skillDuration)("levelBonusHp", levelBonusHp)("levelBonusAtk", levelBonusAtk);
     field("cashReward", cashReward)("levelBonusCashReward", levelBonusCashReward)("limitTime", limitTime);
-    field("typeInCombat", typeInCombat)("background", background)("floorUnlock", floorUnlock);
+    field("typeInCombat", typeInCombat)("background", background)("floorUnlock", floorUnlock)("type", type);
 }
 
 BigNumberAlpha EnemyDefinition::GetHp() const {

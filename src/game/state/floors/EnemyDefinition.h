@@ -23,7 +23,9 @@ struct EnemyDefinition {
     int typeInCombat = 0; // IDs::ENEMY_TANK and the like
     int background = 0;   // its race
     int floorUnlock = 0;
-    int type = 0; // IDs::ENEMY, BOSS_ELITE or BOSS_WORLD, by the table it came from
+    // IDs::ENEMY, BOSS_ELITE or BOSS_WORLD, by the table it came from. A row may say it; the table then checks it.
+    static constexpr int TYPE_OF_TABLE = -1;
+    int type = TYPE_OF_TABLE;
 
     void Fields(Engine::JsonFields& field);
     int CompareTo(const EnemyDefinition& other) const { return Compare(id, other.id); }
