@@ -115,6 +115,17 @@ TEST_F(HeroesTest, OnePerkIsEquippedAndItMustBeTheHerosOwn) {
     EXPECT_EQ(Hero(2).SalePercentCost(), 95);
 }
 
+TEST_F(HeroesTest, StrengthAtALevelIsThatOfTheCurrentRank) {
+    HeroData& hero = Hero(2);
+    const float hp = hero.GetHp(5).ToFloat();
+    const float atk = hero.GetAtk(5).ToFloat();
+    EXPECT_LT(hero.GetHp().ToFloat(), hp);
+    hero.RankUpActive(true);
+    EXPECT_GT(hero.GetHp(5).ToFloat(), hp);
+    EXPECT_GT(hero.GetAtk(5).ToFloat(), atk);
+    EXPECT_EQ(hero.GetAtk(hero.Level()).ToFloat(), hero.GetAtk().ToFloat());
+}
+
 TEST_F(HeroesTest, FusesPerksOfOneRace) {
     HeroData& hero = Hero(2);
     Heroes().AddPerk(16, 2);

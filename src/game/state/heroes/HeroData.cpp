@@ -133,11 +133,11 @@ int HeroData::GetIndexEvole() const {
     return Evolve() / Constants::STAR_HERO_MAX + 1;
 }
 
-BigNumberAlpha HeroData::GetHp(int level, int /*evolve*/) const {
+BigNumberAlpha HeroData::GetHp(int level) const {
     return LogicAPI::GetHeroHp(mBaseData.hp, level, Rank());
 }
 
-BigNumberAlpha HeroData::GetAtk(int level, int /*evolve*/) const {
+BigNumberAlpha HeroData::GetAtk(int level) const {
     return LogicAPI::GetHeroAtk(mBaseData.atk, level, Rank());
 }
 

@@ -65,10 +65,11 @@ public:
     int GetIndexEvole() const;
 
     // Strength.
-    BigNumberAlpha GetHp() const { return GetHp(Level(), Evolve()); }
-    BigNumberAlpha GetAtk() const { return GetAtk(Level(), Evolve()); }
-    BigNumberAlpha GetHp(int level, int evolve) const;
-    BigNumberAlpha GetAtk(int level, int evolve) const;
+    BigNumberAlpha GetHp() const { return GetHp(Level()); }
+    BigNumberAlpha GetAtk() const { return GetAtk(Level()); }
+    // At that level of the current rank.
+    BigNumberAlpha GetHp(int level) const;
+    BigNumberAlpha GetAtk(int level) const;
     BigNumberAlpha GetHpMore(int level, int evolveNew) const;
     BigNumberAlpha GetAtkMore(int level, int evolveNew) const;
     int GetCrit() const { return mBaseData.crit; }

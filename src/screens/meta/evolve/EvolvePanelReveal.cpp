@@ -78,10 +78,10 @@ void EvolvePanel::WriteChanges() {
     const int evolve = hero.Evolve();
     const int oldLevel = Config::LEVEL_CAN_EVOLVE(hero.EvolveSum() - 1);
     const auto& [hp, atk, cash] = mChanges;
-    hp.txtOld->text = hero.GetHp(oldLevel, evolve - 1).GetKKKString();
-    hp.txtNew->text = hero.GetHp(1, evolve).GetKKKString();
-    atk.txtOld->text = hero.GetAtk(oldLevel, evolve - 1).GetKKKString();
-    atk.txtNew->text = hero.GetAtk(1, evolve).GetKKKString();
+    hp.txtOld->text = hero.GetHp(oldLevel).GetKKKString();
+    hp.txtNew->text = hero.GetHp(1).GetKKKString();
+    atk.txtOld->text = hero.GetAtk(oldLevel).GetKKKString();
+    atk.txtNew->text = hero.GetAtk(1).GetKKKString();
     cash.txtOld->text = std::to_string((evolve - 1) * CASH_PERCENT) + "%";
     cash.txtNew->text = std::to_string(evolve * CASH_PERCENT) + "%";
 }

@@ -138,8 +138,8 @@ void UpgradePanel::UpgradeHeroShowStat() {
 
     const Pellbolt::HeroData& hero = *mHeroData;
     const int before = hero.Level() - 1;
-    mGainTexts.AddStatMore("Atk +" + (hero.GetAtk() - hero.GetAtk(before, hero.Evolve())).GetKKKString());
-    mGainTexts.AddStatMore("Hp +" + (hero.GetHp() - hero.GetHp(before, hero.Evolve())).GetKKKString());
+    mGainTexts.AddStatMore("Atk +" + (hero.GetAtk() - hero.GetAtk(before)).GetKKKString());
+    mGainTexts.AddStatMore("Hp +" + (hero.GetHp() - hero.GetHp(before)).GetKKKString());
 }
 
 void UpgradePanel::OnBtnEvolve_Click() {

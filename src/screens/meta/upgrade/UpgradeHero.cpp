@@ -98,8 +98,8 @@ void UpgradeHero::InitStat() {
     txtLevel->text = "LV. " + std::to_string(data->Level());
     txtHP->text = data->GetHp().GetKKKString();
     txtDMG->text = data->GetAtk().GetKKKString();
-    txtHPNext->text = isMax ? "MAX" : data->GetHp(next, data->Rank()).GetKKKString();
-    txtDMGNext->text = isMax ? "MAX" : data->GetAtk(next, data->Rank()).GetKKKString();
+    txtHPNext->text = isMax ? "MAX" : data->GetHp(next).GetKKKString();
+    txtDMGNext->text = isMax ? "MAX" : data->GetAtk(next).GetKKKString();
     txtCost->text = isMax ? "MAX LEVEL" : "UPGRADE\n$" + data->GetCostUpgrade().GetString();
     mRankBar->Show(data->Rank(), data->Level(), data->GetLevelMax());
 }
