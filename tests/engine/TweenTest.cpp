@@ -1,3 +1,4 @@
+#include "engine/math/Ease.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "support/WorldTest.h"
@@ -21,6 +22,13 @@ TEST_F(TweenTest, EasesOutFromTheValueAtItsStartAndCompletesOnce) {
     Step(90);
     EXPECT_EQ(object.offset.x, 5);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(EaseTest, AFlashGoesHalfWayAndBackBeforeItMoves) {
+    for (const auto& [t, share] : {std::pair{1 / 6.0f, 0.25f}, {1 / 3.0f, 0.5f}, {0.5f, 0.25f}, {5 / 6.0f, 0.5f}})
+        EXPECT_NEAR(Evaluate(Ease::InFlash, t), share, 1e-5f) << t;
+    EXPECT_NEAR(Evaluate(Ease::OutFlash, 1 / 6.0f), 0.5f, 1e-5f);
+    EXPECT_EQ(ParseEase("inOutFlash"), Ease::InOutFlash);
 }
 
 TEST_F(TweenTest, OnlyRealTimeAndEmptyTweensGoOnAtScaleZero) {

@@ -17,7 +17,7 @@ ShakingEffect::ShakingEffect(Object& transform) : mTransform(&transform) {}
 
 void ShakingEffect::shake(float duration, float intensity) {
     if (duration < 0 || !mTransform) {
-        mShaking = false;
+        Stop();
         return;
     }
     if (mShaking) {
@@ -39,15 +39,24 @@ void ShakingEffect::onManagedUpdate(float seconds) {
         return;
     }
     mCurrentDuration += seconds;
-    mShaking = mDuration > 0 && mCurrentDuration <= mDuration;
-    if (mShaking && mIntensity > 0)
-        mIntensity -= mIntensity0 * seconds / mDuration;
+    if (mDuration > 0 && mCurrentDuration <= mDuration) {
+        if (mIntensity > 0)
+            mIntensity -= mIntensity0 * seconds / mDuration;
+    } else {
+        Stop();
+    }
 
     const auto jolt = [this] { return mShaking ? MathUtils::random(-1.0f, 1.0f) * mIntensity : 0; };
     dX = jolt() * UNITS_PER_INTENSITY;
     dY = jolt() * UNITS_PER_INTENSITY;
     mTransform->SetPosition(mPos + Vec3{dX, dY, 0});
     mTransform->SetWorldRotation(jolt());
+}
+
+// A shake that is over keeps nothing of itself but where it left the object.
+void ShakingEffect::Stop() {
+    mShaking = false;
+    mDuration = mIntensity = mCurrentDuration = 0;
 }
 
 } // namespace Lumafen

@@ -24,6 +24,8 @@ public:
     float dY = 0;
 
 private:
+    void Stop();
+
     Engine::Handle<Engine::Object> mTransform;
     Engine::Vec3 mPos;
     float mDuration = 0;

@@ -18,13 +18,19 @@ float Hops(float t) {
     return x < 1 ? hop(0, 0) : x < 2 ? hop(1.5f, 0.75f) : x < 2.5f ? hop(2.25f, 0.9375f) : hop(2.625f, 0.984375f);
 }
 
+// Half way out, back to the start, and then all the way: a flash before the move.
+float Flash(float t) {
+    const float leg = t * 3;
+    return leg < 1 ? leg / 2 : leg < 2 ? (2 - leg) / 2 : leg - 2;
+}
+
 // A family is given by its "in" form; the other two are mirror images of it.
 struct Family {
     std::string_view name;
     float (*in)(float);
 };
 
-constexpr std::array<Family, 10> FAMILIES{{
+constexpr std::array<Family, 11> FAMILIES{{
     {"Sine", [](float t) { return 1 - std::cos(t * PI / 2); }},
     {"Quad", [](float t) { return t * t; }},
     {"Cubic", [](float t) { return t * t * t; }},
@@ -35,6 +41,7 @@ constexpr std::array<Family, 10> FAMILIES{{
     {"Back", [](float t) { return t * t * ((OVERSHOOT + 1) * t - OVERSHOOT); }},
     {"Elastic", [](float t) { return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * 2 * PI / 3); }},
     {"Bounce", [](float t) { return 1 - Hops(1 - t); }},
+    {"Flash", Flash},
 }};
 constexpr std::array<std::string_view, 3> FORMS{"in", "out", "inOut"};
 constexpr auto FIRST_CURVED = static_cast<std::size_t>(Ease::InSine);

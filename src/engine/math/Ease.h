@@ -19,6 +19,7 @@ enum class Ease {
     InBack, OutBack, InOutBack,
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
+    InFlash, OutFlash, InOutFlash,
 };
 // clang-format on
 

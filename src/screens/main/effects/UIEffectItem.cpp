@@ -38,7 +38,7 @@ void UIEffectItem::Init(const Sprite* icon, int value, Object& from, Object* to,
 void UIEffectItem::InitRandom(const Sprite* icon, int value, Object& from, Object* to, float time, Release release) {
     const Vec3 end = SetUp(icon, value, from, to);
     const Vec3 start = Position();
-    Tweens::MoveX(Owner(), Lerp(start.x, end.x, 0.1f), 0.3f * time).SetEase(Ease::InQuad);
+    Tweens::MoveX(Owner(), Lerp(start.x, end.x, 0.1f), 0.3f * time).SetEase(Ease::InFlash);
     Tweens::MoveY(Owner(), start.y + Random::Default().Range(-1.0f, -0.55f), 0.3f * time).SetEase(Ease::InExpo);
     Tweens::Move(Owner(), end, 0.65f * time).SetDelay(0.35f * time).SetEase(Ease::InExpo);
     Fade(0.5f, 0.5f * time, 0.5f * time).OnComplete([this, target = Handle(to), release = std::move(release)] {
