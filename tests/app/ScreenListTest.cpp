@@ -26,7 +26,8 @@ TEST(ScreenListTest, ListsEveryPanelOfTheGame) {
 // A player's way out: the back key, or the one button of a screen that holds on.
 void Dismiss(Session& session) {
     session.Send({InputEvent::Kind::Back});
-    for (const char* name : {"mBtnOpen", "mBtnGoHome", "mBtnYes", "mBtnNoThanks", "ChoiceHeroPopup/btnBack"})
+    for (const char* name :
+         {"mBtnOpen", "mBtnGoHome", "mBtnYes", "mBtnNoThanks", "ChoiceHeroPopup/btnBack", "RescuePopup/btnRescue"})
         if (const auto button = Sight().Find(name); button && button->IsUsable())
             session.Tap(*button->point);
     session.RunSeconds(0.5);
