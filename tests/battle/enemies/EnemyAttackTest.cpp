@@ -87,6 +87,20 @@ TEST_F(EnemyAttackTest, NobodyAttacksDuringALessonAndAChestNeverDoes) {
     EXPECT_EQ(CountHurt(), 1);
 }
 
+TEST_F(EnemyAttackTest, AChestWindsUpAsItsEnemyWouldButAPigDoesNot) {
+    StartTruce();
+    for (const auto& [isChest, isPig] : {std::pair{false, false}, {true, false}, {false, true}}) {
+        SCOPED_TRACE(isChest ? "chest" : isPig ? "pig" : "goblin");
+        EnemyControl& goblin = Bring(IDs::ENEMY, GOBLIN, isChest);
+        if (isPig)
+            goblin.TurnPig({}, Big(0), 0.5f);
+        const Object& swipe = *goblin.Owner().FindNamed("foe_swipe");
+        EXPECT_EQ(RunUntil([&] { return swipe.IsActive(); }, 6), !isPig);
+        goblin.Leave();
+        EXPECT_TRUE(RunUntil([&] { return !goblin.IsActive(); }, 3));
+    }
+}
+
 TEST_F(EnemyAttackTest, TheWorldBossHitsThreeLivingHeroesAtMost) {
     StartTruce({1, 2, 3, 4, 5});
     for (HeroControl* hero : Battle().GetHeroes())

@@ -84,6 +84,16 @@ TEST_F(KnightTest, CallsForHelpFromHisTombAndGoesBackToIt) {
     EXPECT_TRUE(Reaches(HeroControl::ANIM_IDLE_STAGE, 16));
 }
 
+TEST_F(KnightTest, CheersOnceHisBreathOfIdleIsOver) {
+    ASSERT_TRUE(Reaches(HeroControl::ANIM_IDLE_STAGE, 3));
+    const TrackEntry& idle = *Knight().Model().Current();
+    ASSERT_TRUE(idle.IsLooping());
+    Knight().Victory();
+    EXPECT_EQ(Knight().Model().Current(), &idle);
+    const auto cheers = [] { return Knight().Model().AnimationName().starts_with("victory"); };
+    EXPECT_TRUE(RunUntil(cheers, idle.Duration() + 0.1));
+}
+
 TEST_F(KnightTest, FinishesHisMoveBeforeCallingForHelp) {
     Knight().BtnSkill_Pressed();
     Knight().ShowTutorialAddHero();

@@ -1,4 +1,6 @@
 #include "battle/heroes/HeroTest.h"
+#include "battle/heroes/moves/attacking/HeroSkill_3.h"
+#include "battle/heroes/projectiles/HeroBullet.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/skeleton/Skeleton.h"
@@ -113,6 +115,16 @@ TEST_F(HeroTest, ArrowsTakeTheEnemiesInTurnAndEachSplashes) {
         arrows.push_back(Lost(*enemy) / Atk(ARCHER) - (enemy == &target ? 0 : 3 * 0.45f));
     EXPECT_THAT(arrows, Contains(FloatNear(1.5f, 0.01f)).Times(3));
     EXPECT_THAT(arrows, Contains(FloatNear(0, 0.01f)).Times(arrows.size() - 3));
+}
+
+TEST_F(HeroTest, ArrowsSetOffTogetherAlongTheBow) {
+    StartCeasefire({ARCHER});
+    auto& move = *HeroOnField(ARCHER).Owner().Find<HeroSkill_3>();
+    move.Skill();
+    const auto arrows = move.Owner().FindAll<HeroBullet>();
+    ASSERT_EQ(arrows.size(), 3);
+    for (const HeroBullet* arrow : arrows)
+        EXPECT_FLOAT_EQ(arrow->Owner().WorldRotation(), arrows[0]->Owner().WorldRotation());
 }
 
 TEST_F(HeroTest, ThePigAndTheChillWearOff) {

@@ -4,8 +4,7 @@
 #include "engine/skeleton/Skeleton.h"
 
 void EnemyCloseAttackStart::OnAttack() {
-    // A chest only goes through the motions.
-    if (mEffect && !mEnemyControl->InPig() && !mEnemyControl->IsChest())
+    if (mEffect && !mEnemyControl->InPig())
         Replay(*mEffect);
 }
 

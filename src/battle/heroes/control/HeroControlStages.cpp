@@ -134,12 +134,8 @@ void HeroControl::Victory() {
 
 void HeroControl::Celebrate() {
     ChangeStage(ANIM_VICTORY_STAGE);
-    // A blow or a move is finished first, but idling is not worth waiting for.
-    const std::string& cheer = Pick(mAinmNameVictory);
-    if (mModel->Current() && mModel->Current()->IsLooping())
-        mModel->Play(cheer);
-    else
-        mModel->Queue(cheer);
+    // Whatever the hero is doing, a blow or a breath of its idle, is finished first.
+    mModel->Queue(Pick(mAinmNameVictory));
     mModel->Queue(Pick(mAinmNameIdle), true);
 }
 

@@ -41,7 +41,7 @@ void HeroSkill_3::Shoot(int index, EnemyControl& enemy) {
     const float speed = static_cast<float>(random(10, 12)) + 0.3f * rank;
     HeroBullet& arrow = *mHeroBullets[index];
     arrow.Init(enemy.Position() + offset, Guarded(&enemy, [this, &enemy] { Hit(enemy); }), speed);
-    arrow.Launch(PositionOf(mBulletSpawnPosition), mBulletSpawnPosition.rotation * (1 - rank));
+    arrow.Launch(PositionOf(mBulletSpawnPosition), mBulletSpawnPosition.rotation);
 }
 
 void HeroSkill_3::Hit(EnemyControl& enemy) {
