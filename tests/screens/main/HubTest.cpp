@@ -1,7 +1,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
 #include "screens/ScreensTest.h"
 #include "screens/main/hud/GameplayPanel.h"
+#include "screens/main/loading/LoadingPanel.h"
 #include "toolkit/scenes/DontDestroyObject.h"
 
 using namespace Engine;
@@ -92,6 +94,16 @@ TEST_F(HubTest, AMessageOffersOnlyItsOwnWaysOut) {
     Hub().ShowMessagePopup(MessagesPopup::LockFeatureMessage());
     PressBack();
     EXPECT_TRUE(Hub().IsHudOnTop());
+}
+
+TEST_F(HubTest, TheLoadingBarShowsTheMostReportedAtOnce) {
+    auto& panel = Scene().Spawn("LoadingPanel", &LoadingPanel::Build);
+    const auto images = panel.Owner().FindAll<Image>();
+    const Image& bar = **std::ranges::find(images, Image::Fill::Horizontal, &Image::fill);
+    for (const auto& [progress, shown] : {std::pair{0.3f, 0.3f}, {0.2f, 0.3f}, {0.6f, 0.6f}}) {
+        panel.ShowProgress(progress);
+        EXPECT_FLOAT_EQ(bar.fillAmount, shown) << progress;
+    }
 }
 
 TEST_F(HubTest, AReloadUnderAPopupStartsTheBattleAgain) {

@@ -3,6 +3,7 @@
 #include "battle/heroes/HeroButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/state/shop/ShopNewData.h"
 #include "screens/ScreensTest.h"
 #include "screens/main/hud/GameplayPanel.h"
 #include "toolkit/widgets/JustButton.h"
@@ -56,6 +57,35 @@ TEST_F(HudTest, CountsWavesAndTheWorldBossesBars) {
         Hud().UpdateHpWave(health);
         EXPECT_TRUE(Says(text)) << health;
     }
+}
+
+TEST_F(HudTest, ABossThatLeavesAliveLeavesTheLastWaveShownAndTheWorldBossNoCall) {
+    const std::string lastWave = fmt::format("WAVE {0}/{0}", GameplayController::Wave() - 1);
+    for (const bool inWorldBoss : {false, true}) {
+        SCOPED_TRACE(inWorldBoss);
+        GameplayController::Instance()->inWorldBoss = inWorldBoss;
+        Hud().OnInfoBoss(5);
+        Hud().OffInfoBoss(false);
+        EXPECT_TRUE(Says(lastWave));
+        EXPECT_EQ(Shown("mBtnCallBoss") != nullptr, !inWorldBoss);
+        Hud().OnInfoBoss(5);
+        Hud().OffInfoBoss(true);
+        EXPECT_TRUE(Says("BOSS") && !Shown("mBtnCallBoss"));
+    }
+}
+
+TEST_F(HudTest, TheShopBadgeIsSetAtTheStartWhateverTheTab) {
+    const auto unwatched = [](const InfoItemShopData* item) {
+        return item->baseData().price > static_cast<float>(item->CountWatch());
+    };
+    ASSERT_TRUE(std::ranges::any_of(Game().ShopNewGroup().GetListItemShopHasFree(), unwatched));
+    ASSERT_FALSE(IsOpen("mBtnShop"));
+    const Object& tab = *Shown("mBtnShop");
+    EXPECT_TRUE(Shown("notice", tab));
+    MoveToFloor(26);
+    GameplayController::Instance()->PlayWorldBoss();
+    ASSERT_TRUE(RunUntil([] { return GameplayController::Instance()->inWorldBoss; }));
+    EXPECT_TRUE(Shown("notice", tab));
 }
 
 TEST_F(HudTest, TheMineAndTheWheelCountDownOnceUsed) {

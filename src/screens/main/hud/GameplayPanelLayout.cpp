@@ -157,7 +157,6 @@ void GameplayPanel::BuildFooter() {
     mBtnShop = &HudTab::Add(tabs, HudTab::SHOP);
 
     mBtnCastleNoti = &AddCastleBadge(*mBtnCastle);
-    // The holder hides the badge while the shop is locked.
     mObjNotifiShop =
         &AddFigure(AddGroup(mBtnShop->Owner(), "Badge"), "notice", HudTab::BADGE_SPOT, HudTab::BADGE_SCALE, "notif_1")
              .Owner();

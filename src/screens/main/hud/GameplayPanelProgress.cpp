@@ -98,11 +98,12 @@ void GameplayPanel::UpdateInfoBoss(float percent) {
 
 void GameplayPanel::OffInfoBoss(bool bossDied) {
     ShowBossTime(false);
-    if (bossDied || GameplayController().inWorldBoss)
+    if (bossDied)
         return;
     const int lastWave = ::GameplayController::Wave() - 1;
     mTxtWave->text = WaveText(lastWave, lastWave);
-    ShowBtnCallBoss();
+    if (!GameplayController().inWorldBoss)
+        ShowBtnCallBoss();
 }
 
 void GameplayPanel::ShowBossTime(bool shown) {
@@ -148,7 +149,6 @@ void GameplayPanel::OnInfoWorldBoss() {
     for (HudTab* tab : {mBtnHero, mBtnCastle, mBtnShop})
         tab->Close();
     mBtnCastleNoti->SetActive(false);
-    mObjNotifiShop->Parent()->SetActive(false);
 
     mTapMechanics->ShowGauge(true);
     PlaceTeam();

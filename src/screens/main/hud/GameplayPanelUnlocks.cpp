@@ -43,7 +43,6 @@ void GameplayPanel::CheckTab() {
     for (HudTab* tab : {mBtnHero, mBtnCastle, mBtnShop})
         tab->OpenFor(floor);
     CheckCastle();
-    mObjNotifiShop->Parent()->SetActive(mBtnShop->IsOpen());
     mBtnWorldBoss->SetActive(floor >= FLOOR_OF_WORLD_BOSS_BUTTON && !progress.IsWinWorldBoss());
     mTxtEliteBoss->text = floor >= FLOOR_OF_WORLD_BOSS_FIGHT ? "FIGHT NOW!" : "UNLOCK AT LEVEL 25";
 }

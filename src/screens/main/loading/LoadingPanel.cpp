@@ -1,7 +1,6 @@
 #include "screens/main/loading/LoadingPanel.h"
 
 #include "engine/device/Device.h"
-#include "engine/scene/Time.h"
 #include "theme/Theme.h"
 #include "toolkit/scenes/SceneLoader.h"
 
@@ -26,14 +25,13 @@ void LoadingPanel::OnStart() {
 }
 
 void LoadingPanel::LoadHomeScene() {
-    const auto onProgress = Guarded(this, [this](float progress) { mProgress = std::max(mProgress, progress); });
+    const auto onProgress = Guarded(this, [this](float progress) { ShowProgress(progress); });
     Utilities::SceneLoader::LoadScene("Main", LoadMode::Single, true, onProgress, {});
 }
 
-// The loader reports in leaps, and the bar glides after it.
-void LoadingPanel::OnUpdate() {
-    constexpr float SECONDS_TO_FILL = 0.4f;
-    mImgProcess->fillAmount = std::min(mImgProcess->fillAmount + Time::RealDelta() / SECONDS_TO_FILL, mProgress);
+void LoadingPanel::ShowProgress(float progress) {
+    mProgress = std::max(mProgress, progress);
+    mImgProcess->fillAmount = mProgress;
 }
 
 } // namespace Pellbolt::UI

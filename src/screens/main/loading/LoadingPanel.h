@@ -15,10 +15,11 @@ public:
     static LoadingPanel& Build(Engine::Object& object);
 
     void LoadHomeScene();
+    // The bar shows the most that the loader has reported, and never shrinks.
+    void ShowProgress(float progress);
 
 private:
     void OnStart() override;
-    void OnUpdate() override;
 
     Engine::Image* mImgProcess = nullptr;
     Engine::Label* mTxtVersion = nullptr;
