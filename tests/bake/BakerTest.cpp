@@ -133,6 +133,7 @@ TEST_F(Baker, BakesAFigureSkinBySkin) {
     EXPECT_FALSE(a.contains("hat"));
     EXPECT_TRUE(b.contains("hat"));
     EXPECT_EQ(Pixels(Baked("sprites.json")["face"]).At(127, 127).r, 255);
+    EXPECT_EQ(Pixels(Baked("sprites.json")["face_b"]).At(127, 127).g, 255);
 }
 
 TEST_F(Baker, BakesOnlyWhatChangedAndRemovesWhatIsStale) {

@@ -96,8 +96,13 @@ void Art::BakeFigure() {
     }
 
     const pugi::xml_attribute portrait = mRoot.attribute("data-portrait");
-    if (const auto area = Svg::Box(portrait, 1))
-        AddSprite(Svg::Words(portrait)[0], DrawPortrait(mRoot, mCommon, skins[0], *area));
+    if (const auto area = Svg::Box(portrait, 1)) {
+        // A skin after the first has its own portrait, named after the first one.
+        const std::string first = Svg::Words(portrait)[0];
+        for (const std::string& skin : skins)
+            AddSprite(skin == skins[0] ? first : fmt::format("{}_{}", first, skin),
+                      DrawPortrait(mRoot, mCommon, skin, *area));
+    }
     const std::string name = mRoot.attribute("data-name").as_string(mSource.stem().c_str());
     mProduct.files[fmt::format("figures/{}.json", name)] = figure.dump();
 }

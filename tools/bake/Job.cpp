@@ -8,7 +8,7 @@ namespace Bake {
 namespace {
 
 // Raise this when the baker makes something else of the same sources.
-constexpr std::string_view FORMAT = "1";
+constexpr std::string_view FORMAT = "2";
 
 constexpr std::pair<const char*, const char*> FONT_FILES[] = {
     {"/usr/share/fonts/opentype/mplus/Mplus2-Black.otf", "fonts/Mplus2-Black.otf"},

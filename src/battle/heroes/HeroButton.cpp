@@ -75,7 +75,6 @@ void HeroButton::AddHero(Pellbolt::HeroData& heroData) {
     OnLevelUp();
     mMayPointAtUpgrade = true;
 
-    mImgPortrait->sprite = heroData.GetIcon();
     mHeroButtonGraphic->SetImg(AssetsCollection::instance().GetFatalityIcon(heroData.GetFatalitys().at(0)->id));
     battle.AddHero(heroData, *this, mIndex);
 }
@@ -112,8 +111,10 @@ void HeroButton::UnregisteredEvents() {
     mHeroData->onLevelUp.Remove(this, &HeroButton::OnLevelUp);
 }
 
+// A rank-up raises it too, and may have changed the hero's looks.
 void HeroButton::OnLevelUp() {
     mTxtLevel->text = fmt::format("Lv.{}", mHeroData->Level());
+    mImgPortrait->sprite = mHeroData->GetIcon();
     RefreshBadge();
 }
 

@@ -132,6 +132,21 @@ TEST_F(HudTest, TheBadgeFollowsTheCashAndTheLevel) {
     EXPECT_TRUE(Says("Evolve"));
 }
 
+TEST_F(HudTest, APortraitWearsTheSkinOfTheRank) {
+    const auto portrait = [] {
+        for (const Image* image : Slot(0).Owner().FindAll<Image>())
+            if (image->sprite && image->sprite->name.starts_with("avatar_"))
+                return image->sprite->name;
+        return std::string();
+    };
+    const std::string first = portrait();
+    ASSERT_FALSE(first.empty());
+    HeroData& leader = *Slot(0).HeroData();
+    ASSERT_TRUE(leader.RankUpActive(true));
+    ASSERT_NE(leader.GetSkinName(), "1");
+    EXPECT_EQ(portrait(), fmt::format("{}_{}", first, leader.GetSkinName()));
+}
+
 TEST_F(HudTest, ASlotCastsOnlyAMoveThatIsReady) {
     int casts = 0;
     Slot(0).AddListener([&casts] { ++casts; });

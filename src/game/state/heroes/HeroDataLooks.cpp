@@ -1,6 +1,9 @@
+#include "engine/assets/Sprites.h"
 #include "game/content/registry/AssetsCollection.h"
 #include "game/content/texts/Localization.h"
 #include "game/state/heroes/HeroData.h"
+
+#include <fmt/format.h>
 
 using namespace Engine;
 
@@ -19,8 +22,11 @@ std::string HeroData::GetUnlockDescription() const {
     return Localization::GetNumbered("UNLOCK_REQUEST_", getId());
 }
 
+// The portrait of the first skin names those of the others.
 const Sprite* HeroData::GetIcon() const {
-    return AssetsCollection::instance().GetAvatarHero(getId());
+    const Sprite* first = AssetsCollection::instance().GetAvatarHero(getId());
+    const Sprite* worn = first ? Sprites::Find(fmt::format("{}_{}", first->name, GetSkinName())) : nullptr;
+    return worn ? worn : first;
 }
 
 const Sprite* HeroData::GetBG() const {
