@@ -132,9 +132,11 @@ TEST_F(PanelTest, BackClosesTheInnermostPanelAndTheRootHearsOfIt) {
     EXPECT_THAT(mHub->heard, ElementsAre("+B", "-B"));
 }
 
-TEST_F(PanelTest, BackOnAClosedPanelLeavesTheOthersAlone) {
+TEST_F(PanelTest, BackOnAClosedOrCoveredPanelLeavesTheOthersAlone) {
     Open({mA, mB});
-    EXPECT_TRUE(mB->Back());
+    EXPECT_FALSE(mA->Back() || mA->Close());
+    EXPECT_EQ(Stack(), "AB");
+    EXPECT_TRUE(mB->Close());
     EXPECT_FALSE(mB->Back());
     EXPECT_EQ(Stack(), "A");
 }

@@ -20,7 +20,7 @@ void PanelController::OnCreated() {
 }
 
 bool PanelController::Back() {
-    return IsOnStack() && ParentPanel()->PopChildrenThenParent();
+    return IsOnTop() && ParentPanel()->PopChildrenThenParent();
 }
 
 PanelController& PanelController::GetHighestPanel() {

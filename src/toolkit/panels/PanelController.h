@@ -23,10 +23,14 @@ public:
     virtual void Show(Engine::Action pOnDidShow = {});
     virtual void Hide(Engine::Action pOnDidHide = {});
 
-    // Closes what is in front in the parent's stack, which is usually this panel. False when nothing closed, because
-    // of a lock or because this panel is closed already; an override then skips its follow-up.
+    // What the back key does to the panel in front: closes its innermost open panel, or else the panel itself. False
+    // when nothing closed, because of a lock or because this panel is covered or closed already; an override then
+    // skips its follow-up.
     virtual bool Back();
     void BtnBack_Pressed() { Back(); }
+    // How a screen leaves by its own hand: as Back, without what an override adds.
+    bool Close() { return PanelController::Back(); }
+    bool IsOnTop() const { return ParentPanel() && ParentPanel()->TopPanel() == this; }
     // For an override of Back that must act before the panel closes.
     bool IsOnStack() const { return ParentPanel() && ParentPanel()->Contains(this); }
 

@@ -26,7 +26,7 @@ void WorldBossPopup::Init() const {
 void WorldBossPopup::BtnFight_Pressed() {
     if (GameplayController& battle = *GameplayController::Instance(); battle.CanPlayWorldBoss())
         battle.PlayWorldBoss();
-    Back();
+    Close();
 }
 
 } // namespace Pellbolt::UI

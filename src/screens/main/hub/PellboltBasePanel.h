@@ -8,14 +8,11 @@ namespace Pellbolt::UI {
 class PellboltBasePanel : public Utilities::PanelController {
 public:
     bool IsActiveOrEnable() const { return IsActiveAndEnabled(); }
-    bool IsOnTop() const { return ParentPanel() && ParentPanel()->TopPanel() == this; }
 
     bool playSound = true;
 
 protected:
     void BeforeShowing() override;
-    // Closes this very panel, without what an override of Back adds. False when it is locked, covered or closed.
-    bool Close() { return IsOnTop() && PanelController::Back(); }
 };
 
 } // namespace Pellbolt::UI

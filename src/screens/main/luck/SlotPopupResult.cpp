@@ -151,7 +151,7 @@ void SlotPopup::BtnContinue_Pressed() {
     Lock(false);
     switch (mContinueType) {
     case CONTINUE_BACK:
-        Back();
+        Close();
         break;
     case CONTINUE_CHEST:
         mChestAnimation->Play(OPEN);

@@ -31,7 +31,7 @@ void RatePopup::OnStart() {
 void RatePopup::BtnRate_Pressed() {
     GameData::Instance()->GameConfigGroup().Rate();
     Links::Instance().OpenStorePage();
-    Back();
+    Close();
 }
 
 void RatePopup::onSwipe(float value) {

@@ -116,7 +116,7 @@ void SettingPanel::OnDisplayName_Changed(const std::string& name) {
 void SettingPanel::OnBtnLanguage_Pressed() {
     const bool isEnglish = Localization::currentLanguage() == TextTable::ENGLISH;
     Localization::setCurrentLanguage(isEnglish ? TextTable::VIETNAMESE : TextTable::ENGLISH);
-    Back();
+    Close();
     // Labels look their texts up as they are enabled.
     MainPanel& hub = *MainPanel::instance();
     hub.SetActive(false);
@@ -144,7 +144,7 @@ void SettingPanel::OnBtnCloudData_Pressed() {
 }
 
 void SettingPanel::OnBtnDebugPanel_Pressed() {
-    Back();
+    Close();
     MainPanel::instance()->ShowDebugPanel();
 }
 

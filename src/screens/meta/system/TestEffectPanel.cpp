@@ -43,22 +43,22 @@ TestEffectPanel& TestEffectPanel::Build(Object& object) {
 }
 
 void TestEffectPanel::BtnClaimCash_Pressed() {
-    Back();
+    Close();
     GameplayController::Instance()->SpawnCash();
 }
 
 void TestEffectPanel::BtnClaimMiniCash_Pressed() {
-    Back();
+    Close();
     GameplayController::Instance()->SpawnCash(false);
 }
 
 void TestEffectPanel::BtnClaimGold_Pressed() {
-    Back();
+    Close();
     GameplayController::Instance()->SpawnGold();
 }
 
 void TestEffectPanel::BtnClaimBooster_Pressed() {
-    Back();
+    Close();
     GameplayController::Instance()->SpawnBooster();
 }
 

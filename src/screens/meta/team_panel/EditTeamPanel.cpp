@@ -141,12 +141,12 @@ void EditTeamPanel::BtnSwitch_Pressed() {
     mHeroButton->LeaveHero();
     mHeroButton->AddHero(*hero);
     mEditTeamHeroButton = nullptr;
-    Back();
+    Close();
 }
 
 void EditTeamPanel::BtnRemove_Pressed() {
     mHeroButton->LeaveHero();
-    Back();
+    Close();
 }
 
 void EditTeamPanel::BtnGold_Pressed() {
