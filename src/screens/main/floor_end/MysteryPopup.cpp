@@ -49,7 +49,7 @@ void MysteryPopup::Init(const RewardInfo& reward) {
         Bubble(mCard->Owner());
     });
 
-    RewardInfo& offered = rewardInfo.emplace(reward);
+    RewardInfo offered = reward;
     iconReward->sprite = reward.GetRewardIcon();
     iconReward->SetActive(!reward.IsHero());
     iconInfoGroup->SetActive(!reward.IsHero());
@@ -58,6 +58,7 @@ void MysteryPopup::Init(const RewardInfo& reward) {
         offered.SetId(DrawHero());
     else
         ShowAmount(reward);
+    rewardInfo.Offer(offered);
     sType = reward.IsHero() ? "hero" : TrackedKindOf(reward);
     TrackVideoShown(AdManager::FROM_MYSTERY_CHEST, sType);
 }
@@ -97,7 +98,7 @@ void MysteryPopup::BtnClaimX_Pressed() {
 }
 
 void MysteryPopup::Claim() {
-    const auto due = std::exchange(rewardInfo, {});
+    const auto due = rewardInfo.Take();
     if (!due)
         return;
     const RewardInfo granted = Grant(*due, WithZ(iconReward->Position().XY()));
@@ -112,7 +113,7 @@ void MysteryPopup::Claim() {
 bool MysteryPopup::Back() {
     if (!Close())
         return false;
-    rewardInfo.reset();
+    rewardInfo.Withdraw();
     MainPanel::instance()->ShowVictoryPopup();
     return true;
 }

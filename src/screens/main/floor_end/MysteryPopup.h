@@ -1,9 +1,8 @@
 #pragma once
 
 #include "game/state/rewards/RewardInfo.h"
+#include "screens/common/PayOnce.h"
 #include "screens/main/hub/PellboltBasePanel.h"
-
-#include <optional>
 
 namespace Engine {
 class Image;
@@ -49,8 +48,8 @@ private:
     Utilities::JustButton* btnClaimX = nullptr;
     Utilities::JustButton* btnNoThank = nullptr;
 
-    std::optional<RewardInfo> rewardInfo; // until it is granted or declined
-    std::string sType;                    // its kind, for analytics
+    PayOnce<RewardInfo> rewardInfo;
+    std::string sType; // its kind, for analytics
 };
 
 } // namespace Pellbolt::UI

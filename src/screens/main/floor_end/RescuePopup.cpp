@@ -27,7 +27,7 @@ void RescuePopup::OnStart() {
 }
 
 void RescuePopup::Init(const RewardInfo& reward) {
-    rewardInfo = reward;
+    rewardInfo.Offer(reward);
     txtName->text = HeroOf(reward).GetName();
     anim->Show(HeroOf(reward));
     anim->Flourish();
@@ -46,10 +46,10 @@ void RescuePopup::BtnClaim_Pressed() {
 }
 
 void RescuePopup::Rescue() {
-    if (!rewardInfo)
+    const auto due = rewardInfo.Take();
+    if (!due)
         return;
-    const RewardInfo reward = *rewardInfo;
-    rewardInfo.reset();
+    const RewardInfo& reward = *due;
     LogicAPI::ClaimReward(reward);
     GameData::Instance()->HeroesGroup().AddCountRescue();
     Lock(false);
@@ -62,8 +62,8 @@ void RescuePopup::Rescue() {
 bool RescuePopup::Back() {
     if (!Close())
         return false;
-    if (rewardInfo)
-        HeroOf(*rewardInfo).SetPreUnlockOff();
+    if (const RewardInfo* offered = rewardInfo.Peek())
+        HeroOf(*offered).SetPreUnlockOff();
     MainPanel::instance()->ShowVictoryPopup();
     return true;
 }

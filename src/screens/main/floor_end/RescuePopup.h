@@ -1,9 +1,8 @@
 #pragma once
 
 #include "game/state/rewards/RewardInfo.h"
+#include "screens/common/PayOnce.h"
 #include "screens/main/hub/PellboltBasePanel.h"
-
-#include <optional>
 
 namespace Engine {
 class Label;
@@ -34,7 +33,7 @@ private:
     Engine::Object* imgAds = nullptr;
     Utilities::JustButton* btnRescue = nullptr;
     Utilities::JustButton* btnNoThanks = nullptr;
-    std::optional<RewardInfo> rewardInfo; // until it is granted
+    PayOnce<RewardInfo> rewardInfo;
 };
 
 } // namespace Pellbolt::UI

@@ -44,7 +44,7 @@ void RewardsPopup::OnStart() {
 void RewardsPopup::SetRewards(const RewardInfo& reward, const std::string& header, bool daily) {
     mReward = reward;
     isDailyReward = daily;
-    mEarned = false;
+    mVideoReward.Offer();
     mCountTimeHide = 0;
     isShowBtn = false;
     Lock(false);
@@ -117,7 +117,7 @@ void RewardsPopup::BtnWatch_Pressed() {
 }
 
 void RewardsPopup::OnWatched() {
-    if (std::exchange(mEarned, true))
+    if (!mVideoReward.Take())
         return;
     EnableButtons(false);
     SoundManager::Instance().PlaySFX(IDs::SOUND_UI_CHEST_OPEN, true);

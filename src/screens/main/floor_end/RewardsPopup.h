@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/state/rewards/RewardInfo.h"
+#include "screens/common/PayOnce.h"
 #include "screens/main/hub/PellboltBasePanel.h"
 
 namespace Engine {
@@ -59,7 +60,7 @@ private:
 
     RewardInfo mReward;
     bool isDailyReward = false;
-    bool mEarned = false;
+    PayOnce<> mVideoReward;
     float mTimeHide = 1; // before the player may decline
     float mCountTimeHide = 0;
     bool isShowBtn = false;

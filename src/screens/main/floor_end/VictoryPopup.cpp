@@ -52,12 +52,17 @@ void VictoryPopup::Init() {
     const int floor = GameplayController::Floor();
     if (!IsTripleFree())
         TrackVideoShown(AdManager::FROM_WIN_X3);
-    mCash = LogicAPI::GetCashWinFloor() * (floor % BONUS_CYCLE == CASH_BONUS_FLOOR ? CASH_BONUS : 1);
-    mGold = floor % BONUS_CYCLE == GOLD_BONUS_FLOOR ? GOLD_BONUS : 0;
+    const Lumafen::BigNumberAlpha cash =
+        LogicAPI::GetCashWinFloor() * (floor % BONUS_CYCLE == CASH_BONUS_FLOOR ? CASH_BONUS : 1);
+    const int gold = floor % BONUS_CYCLE == GOLD_BONUS_FLOOR ? GOLD_BONUS : 0;
+    mCash.Offer(cash);
+    mGold.Withdraw();
+    if (gold > 0)
+        mGold.Offer(gold);
     mTxtFloor->text = "Floor " + std::to_string(floor);
-    mTxtInfo->text = "x" + mCash.GetKKKString();
-    mTxtGemInfo->text = "x" + std::to_string(mGold);
-    mGoldGroup->SetActive(mGold > 0);
+    mTxtInfo->text = "x" + cash.GetKKKString();
+    mTxtGemInfo->text = "x" + std::to_string(gold);
+    mGoldGroup->SetActive(gold > 0);
     mStrip->Show(floor);
 }
 
@@ -81,7 +86,8 @@ Routine VictoryPopup::IEShowBtn() {
 }
 
 void VictoryPopup::BtnClaim_Pressed() {
-    GameData::Instance()->CurrenciesGroup().Add(IDs::CURRENCY_CASH, std::exchange(mCash, {}));
+    if (const auto cash = mCash.Take())
+        GameData::Instance()->CurrenciesGroup().Add(IDs::CURRENCY_CASH, *cash);
     PayGold();
     if (Back() && FullscreenController::instance())
         FullscreenController::instance()->ShowFullscreen();
@@ -95,8 +101,8 @@ void VictoryPopup::BtnClaimX5_Pressed() {
 }
 
 void VictoryPopup::ClaimTriple() {
-    if (mCash.CompareTo(0.0f) > 0) {
-        GameData::Instance()->CurrenciesGroup().Add(IDs::CURRENCY_CASH, std::exchange(mCash, {}) * VIDEO_FACTOR);
+    if (const auto cash = mCash.Take(); cash && cash->CompareTo(0.0f) > 0) {
+        GameData::Instance()->CurrenciesGroup().Add(IDs::CURRENCY_CASH, *cash * VIDEO_FACTOR);
         GameplayController::Instance()->SpawnCashNew(FlightStart(), CASH_FLIGHT);
     }
     PayGold();
@@ -104,9 +110,10 @@ void VictoryPopup::ClaimTriple() {
 }
 
 void VictoryPopup::PayGold() {
-    if (mGold == 0)
+    const auto gold = mGold.Take();
+    if (!gold)
         return;
-    GameData::Instance()->CurrenciesGroup().AddGold(std::exchange(mGold, 0));
+    GameData::Instance()->CurrenciesGroup().AddGold(*gold);
     GameplayController::Instance()->SpawnGoldNew(FlightStart(), GOLD_FLIGHT);
 }
 

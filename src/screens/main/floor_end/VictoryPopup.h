@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/numbers/BigNumberAlpha.h"
+#include "screens/common/PayOnce.h"
 #include "screens/main/hub/PellboltBasePanel.h"
 
 namespace Engine {
@@ -38,9 +39,8 @@ private:
     Utilities::JustButton* mBtnClaim = nullptr;
     Utilities::JustButton* mBtnClaimX5 = nullptr; // pays three times
     Engine::Object* mImgAds = nullptr;
-    // What is still to be paid.
-    Lumafen::BigNumberAlpha mCash;
-    int mGold = 0;
+    PayOnce<Lumafen::BigNumberAlpha> mCash;
+    PayOnce<int> mGold; // only on the floors that pay gold
 };
 
 } // namespace Pellbolt::UI

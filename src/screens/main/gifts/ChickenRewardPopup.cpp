@@ -40,7 +40,7 @@ void ChickenRewardPopup::Init(const RewardInfo& reward) {
     modelChest->SetActive(true);
     modelChest->Play("break").onComplete.Add(this, [this] { modelChest->SetActive(false); });
 
-    rewardInfo = reward;
+    rewardInfo.Offer(reward);
     mPrize->Show(reward);
     btnClaimX->label()->text = IsPlainCash(reward) ? "CLAIM x3" : "CLAIM";
     btnClaim->label()->text = IsPlainCash(reward) ? "Claim" : "No, Thanks";
@@ -57,7 +57,7 @@ void ChickenRewardPopup::OnBoxEvent(const std::string& event) {
 }
 
 void ChickenRewardPopup::BtnClaim_Pressed() {
-    if (const auto reward = std::exchange(rewardInfo, {}); reward && IsPlainCash(*reward))
+    if (const auto reward = rewardInfo.Take(); reward && IsPlainCash(*reward))
         Grant(*reward);
     Close();
 }
@@ -71,10 +71,10 @@ void ChickenRewardPopup::BtnClaimX_Pressed() {
 }
 
 void ChickenRewardPopup::ClaimX3() {
-    if (!rewardInfo)
+    const auto due = rewardInfo.Take();
+    if (!due)
         return;
-    RewardInfo reward = *rewardInfo;
-    rewardInfo.reset();
+    RewardInfo reward = *due;
     const Vec3 start = WithZ(mPrize->Icon().Position().XY());
     if (IsPlainCash(reward)) {
         reward = {reward.Type(), reward.Id(), reward.Value() * VIDEO_FACTOR};

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "game/state/rewards/RewardInfo.h"
+#include "screens/common/PayOnce.h"
 #include "screens/main/hub/PellboltBasePanel.h"
-
-#include <optional>
 
 namespace Engine {
 class Skeleton;
@@ -45,8 +44,8 @@ private:
     Engine::Object* imgAds = nullptr;
     std::string eventNameShowOff = "explosion";
 
-    std::optional<RewardInfo> rewardInfo; // until it is granted or declined
-    std::string sType;                    // its kind, for analytics
+    PayOnce<RewardInfo> rewardInfo;
+    std::string sType; // its kind, for analytics
 };
 
 } // namespace Pellbolt::UI

@@ -24,7 +24,7 @@ void RankingRewardPopup::OnStart() {
 void RankingRewardPopup::SetRewards(const RewardInfo& pRewards, const std::string& pHeader,
                                     const std::string& pMessage) {
     mReward = {pRewards.Type(), pRewards.Id(), pRewards.Value()};
-    mEarned = false;
+    mVideoReward.Offer();
     mTxtHeader->text = pHeader;
     mTxtInfo->text = pMessage;
     mDelay.Restart();
@@ -55,7 +55,7 @@ void RankingRewardPopup::BtnClaim_Pressed() {
 }
 
 void RankingRewardPopup::OnWatched() {
-    if (std::exchange(mEarned, true))
+    if (!mVideoReward.Take())
         return;
     // A popup that was closed before its video paid has no cup to open.
     if (!IsOnStack()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/state/rewards/RewardInfo.h"
+#include "screens/common/PayOnce.h"
 #include "screens/main/gifts/ButtonDelay.h"
 #include "screens/main/hub/PellboltBasePanel.h"
 
@@ -44,7 +45,7 @@ private:
     RewardReveal* mRewardHub = nullptr;
 
     RewardInfo mReward;
-    bool mEarned = false;
+    PayOnce<> mVideoReward;
     ButtonDelay mDelay;
 };
 

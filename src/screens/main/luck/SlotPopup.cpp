@@ -133,7 +133,7 @@ void SlotPopup::spin(bool pWatchAd) {
     hideUnreateObjects();
     SlotMachineGroup& machine = Machine();
     const int piece = machine.createSpinResult(pWatchAd);
-    mRewardOwed = true;
+    mRewardOwed.Offer();
     if (machine.isLockSlot(piece))
         mOutcome = machine.isCollectFullKeys() ? Outcome::LastLock : Outcome::Lock;
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/state/rewards/RewardInfo.h"
+#include "screens/common/PayOnce.h"
 #include "screens/main/hub/PellboltBasePanel.h"
 
 #include <optional>
@@ -114,8 +115,8 @@ private:
     bool mDelayCountingDown = false;
 
     Outcome mOutcome = Outcome::Prize;
-    bool mRewardOwed = false;
-    bool mChestOwed = false;
+    PayOnce<> mRewardOwed;
+    PayOnce<> mChestOwed;
     std::optional<RewardInfo> mReward;
     std::vector<RewardInfo> mChestRewards;
 };

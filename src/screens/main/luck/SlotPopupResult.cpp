@@ -39,7 +39,7 @@ void SlotPopup::KnifeAnimation_Event(const std::string& event) {
     if (event == KNIFE_HITS) {
         ShowHit();
     } else if (event == KNIFE_RESTS && mOutcome == Outcome::Lock) {
-        mRewardOwed = false;
+        mRewardOwed.Withdraw();
         hideUnreateObjects();
         updateUI();
     } else if (event == KNIFE_RESTS) {
@@ -174,14 +174,16 @@ void SlotPopup::hideUnreateObjects() {
 }
 
 void SlotPopup::CollectReward() {
-    if (!std::exchange(mRewardOwed, false))
+    if (!mRewardOwed.Take())
         return;
     mReward = Machine().acquireReward();
-    mChestOwed = mReward && mReward->Type() == IDs::REWARD_TYPE_CHEST;
+    mChestOwed.Withdraw();
+    if (mReward && mReward->Type() == IDs::REWARD_TYPE_CHEST)
+        mChestOwed.Offer();
 }
 
 void SlotPopup::CollectChest() {
-    if (std::exchange(mChestOwed, false))
+    if (mChestOwed.Take())
         mChestRewards = Machine().acquireChestReward();
 }
 

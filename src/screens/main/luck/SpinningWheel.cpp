@@ -139,7 +139,7 @@ void SpinningWheel::FinishResult() {
 }
 
 void SpinningWheel::Grant() {
-    if (std::exchange(mPrizeOwed, false))
+    if (mPrizeOwed.Take())
         rewardInfo = GrantLuckyPrize(rewardInfo);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/math/Curve.h"
 #include "game/state/rewards/RewardInfo.h"
+#include "screens/common/PayOnce.h"
 #include "screens/main/hub/PellboltBasePanel.h"
 
 namespace Engine {
@@ -81,7 +82,7 @@ private:
     float rotateTo = 0;
     int rewardChoice = 0;
     RewardInfo rewardInfo; // as drawn, then as granted
-    bool mPrizeOwed = false;
+    PayOnce<> mPrizeOwed;
     float offReward = IDLE; // seconds for which the result has shown
 };
 

@@ -38,7 +38,7 @@ void SpinningWheel::StartTurn(bool free) {
         wheelData().SpinFree(rewardChoice, rewardInfo);
     else
         wheelData().Spin(rewardChoice, rewardInfo);
-    mPrizeOwed = true;
+    mPrizeOwed.Offer();
     lastRotate = Normalized(mContent->rotation);
     rotateTo = -(lastRotate + TOTAL_ROLL * FULL_TURN + static_cast<float>(rewardChoice) * SECTOR_DEGREES);
     mTimer = 0;

@@ -77,14 +77,14 @@ bool PopupAskVideo::Back() {
             ShowEffectAfter(false);
         return closed;
     }
-    mOnOffer = false;
+    mOffer.Withdraw();
     // A copy, since it may open this popup anew.
     Utilities::Raise(Action(mCallBackExitBox));
     return closed;
 }
 
 bool PopupAskVideo::Grant() {
-    if (!std::exchange(mOnOffer, false))
+    if (!mOffer.Take())
         return false;
     isCountimeEnd = false;
     Utilities::Raise(std::exchange(mCallBack, {}));
@@ -92,7 +92,7 @@ bool PopupAskVideo::Grant() {
 }
 
 void PopupAskVideo::BtnWatch_Pressed() {
-    if (!mOnOffer)
+    if (!mOffer.IsOwed())
         return;
     if (mIndexTracking == ONLINE_CASH)
         BuyShopItem();
@@ -130,7 +130,7 @@ void PopupAskVideo::OnWatched() {
 }
 
 void PopupAskVideo::BtnGold_Click() {
-    if (!mOnOffer)
+    if (!mOffer.IsOwed())
         return;
     if (!GameData::Instance()->CurrenciesGroup().PayGold(goldBuy)) {
         ShowToast(*mBtnGold, NOT_ENOUGH_GOLD);

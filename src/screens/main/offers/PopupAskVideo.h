@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/state/rewards/RewardInfo.h"
+#include "screens/common/PayOnce.h"
 #include "screens/main/hub/PellboltBasePanel.h"
 
 namespace Engine {
@@ -96,7 +97,7 @@ private:
     InfoItemShopData* mInfoItemShopData = nullptr;
     Engine::Action mCallBack;
     Engine::Action mCallBackExitBox;
-    bool mOnOffer = false; // neither granted nor refused yet
+    PayOnce<> mOffer;
 
     float mTimeHide = 1; // before the player may refuse a video
     float mCountTimeHide = 0;

@@ -59,7 +59,7 @@ void PopupAskVideo::Init(int layout, const RewardInfo& reward, Action callBack, 
     mNameTracking = nameTracking;
     mInfoItemShopData = GameData::Instance()->ShopGroup().GetItemShopData(ONLINE_CASH_ITEM);
 
-    mOnOffer = true;
+    mOffer.Offer();
     isShowBtn = false;
     mCountTimeHide = 0;
     isCountimeEnd = type == ROULETTE;
