@@ -59,6 +59,13 @@ void Bot::PlayTo(int floor, double seconds) {
     }
 }
 
+void Bot::PlayFor(double seconds) {
+    for (const double end = mSession.Seconds() + seconds; mSession.Seconds() < end;) {
+        Act();
+        mSession.RunFrames(FRAMES_BETWEEN_ACTIONS);
+    }
+}
+
 void Bot::Act() {
     if (const std::string top = Game::TopPanel(); std::exchange(mTop, top) != top)
         mTopSince = mSession.Seconds();

@@ -17,6 +17,8 @@ public:
 
     // Until that floor has begun. Throws when it takes longer.
     void PlayTo(int floor, double seconds);
+    // For that long, on whatever floor it gets to.
+    void PlayFor(double seconds);
 
     // False for a player who spends nothing but what the tutorial demands.
     bool upgrades = true;

@@ -1,0 +1,90 @@
+#include "play/Arrange.h"
+#include "play/Bot.h"
+#include "play/ScreenList.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <regex>
+
+using namespace Play;
+
+namespace {
+
+// A minute of play at floor 30 with five heroes, as callgrind counted it on the engine of commit 56db5de, which
+// visited every component in every phase and computed placements afresh on each call.
+constexpr double INSTRUCTIONS_BEFORE_ALONE = 263'787'276;
+constexpr double INSTRUCTIONS_BEFORE_BOT = 262'929'132;
+
+constexpr double MINUTE = 60;
+constexpr double WARM_UP = 30;
+constexpr int FLOOR = 30;
+
+// A keen player spends the cash for half a minute, and the minute begins on the HUD.
+void ArrangeFloorThirty(Session& session, Bot& bot) {
+    ArrangeSave(session, "tutorial", "done");
+    ArrangeSave(session, "floor", std::to_string(FLOOR));
+    ArrangeSave(session, "cash", "100000");
+    for (const char* hero : {"7", "9", "10", "13"})
+        ArrangeSave(session, "hero", hero);
+    OpenScreen(session, "GameplayPanel");
+    bot.PlayFor(WARM_UP);
+    bot.PlayTo(FLOOR, WARM_UP);
+}
+
+// Valgrind counts what this does, and nothing before it. Without the bot the heroes fight by themselves, as in the
+// tests and the balance benches; the bot looks and clicks five times a second.
+[[gnu::noinline]] void CountedMinute(Session& session, Bot* bot) {
+    if (bot)
+        bot->PlayFor(MINUTE);
+    else
+        session.RunSeconds(MINUTE);
+}
+
+void Minute(benchmark::State& state, bool withBot) {
+    Session session({});
+    Bot bot(session);
+    ArrangeFloorThirty(session, bot);
+    for ([[maybe_unused]] auto run : state)
+        CountedMinute(session, withBot ? &bot : nullptr);
+}
+BENCHMARK_CAPTURE(Minute, Alone, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Minute, OfBot, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Runs one of the benchmarks above in this program under valgrind; 0 when that is not possible.
+double CountInstructions(const std::string& benchmark) {
+    if (std::system("valgrind --version >/dev/null 2>&1") != 0)
+        return 0;
+    const std::string command = "valgrind --tool=callgrind --callgrind-out-file=/dev/null --collect-atstart=no "
+                                "--toggle-collect='*CountedMinute*' '" +
+                                std::filesystem::read_symlink("/proc/self/exe").string() + "' --benchmark_filter='^" +
+                                benchmark + "/' 2>&1 >/dev/null";
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe)
+        return 0;
+    std::string output;
+    for (std::array<char, 4096> chunk{}; std::fgets(chunk.data(), chunk.size(), pipe.get());)
+        output += chunk.data();
+    std::smatch found;
+    return std::regex_search(output, found, std::regex(R"(Collected : (\d+))")) ? std::stod(found[1]) : 0;
+}
+
+void Instructions(benchmark::State& state, const char* benchmark, double before) {
+    double counted = 0;
+    for ([[maybe_unused]] auto run : state)
+        counted = CountInstructions(benchmark);
+    if (counted == 0)
+        return state.SkipWithError("valgrind is not installed");
+    state.counters = {{"M_instructions", counted / 1e6}, {"of_commit_56db5de", counted / before}};
+}
+BENCHMARK_CAPTURE(Instructions, MinuteAlone, "Minute/Alone", INSTRUCTIONS_BEFORE_ALONE)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Instructions, MinuteOfBot, "Minute/OfBot", INSTRUCTIONS_BEFORE_BOT)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+} // namespace
