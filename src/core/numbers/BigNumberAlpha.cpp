@@ -42,6 +42,13 @@ void ReduceForDivision(BigNumberAlpha& number) {
     }
 }
 
+// A mantissa holds twelve digits, so a number more powers below a scaled one than that adds less than half its last
+// unit. Scaling it down first would only make a subnormal float, which is slow to compute with.
+bool Outweighs(float larger, float smaller, int powersApart) {
+    return powersApart > BigNumberAlpha::MAX_READ_LENGTH && std::abs(larger) >= MIN_SCALED_VALUE &&
+           std::abs(smaller) <= BigNumberAlpha::MAX_READ_VALUE;
+}
+
 // A float that has overflowed stays huge: as zero it would make a price free.
 [[gnu::cold]] float MadeFinite(float value) {
     Debug::LogError(fmt::format("Could not convert value {}", value));
@@ -107,7 +114,11 @@ BigNumberAlpha& BigNumberAlpha::Add(const BigNumberAlpha& other) {
     if (other.readableValue == 0)
         return *this;
     if (other.pow <= pow) {
-        readableValue += other.readableValue * PowerOfTen(other.pow - pow);
+        if (!Outweighs(readableValue, other.readableValue, pow - other.pow))
+            readableValue += other.readableValue * PowerOfTen(other.pow - pow);
+    } else if (Outweighs(other.readableValue, readableValue, other.pow - pow)) {
+        readableValue = other.readableValue;
+        pow = other.pow;
     } else {
         readableValue = readableValue * PowerOfTen(pow - other.pow) + other.readableValue;
         pow = other.pow;

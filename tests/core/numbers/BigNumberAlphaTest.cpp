@@ -95,6 +95,24 @@ TEST_F(BigNumberTest, Arithmetic) {
     EXPECT_THAT(mErrors, testing::ElementsAre("Could not divide to Zero!"));
 }
 
+// Far below a number's last digit, a sum is the larger number as it was, in either order and with either sign; a
+// mantissa out of range is never taken for small.
+TEST_F(BigNumberTest, AddingFarBelowTheLastDigit) {
+    for (const int apart : {9, 12, 13, 40, 100, 5000}) {
+        const Big small(987654321), large(-1.2345678f, apart + 11);
+        ASSERT_EQ(large.pow, apart) << apart;
+        EXPECT_EQ(Parts(Big(large).Add(small)), Parts(large)) << apart;
+        EXPECT_EQ(Parts(Big(small).Add(large)), Parts(large)) << apart;
+        EXPECT_EQ(Parts(Big(large).Subtract(small)), Parts(large)) << apart;
+        EXPECT_EQ(Parts(Big(-987654321) - large), Parts(Big(1.2345678f, apart + 11))) << apart;
+    }
+    Big unscaled;
+    unscaled.readableValue = 3e38f;
+    const Big large(2, 40);
+    EXPECT_EQ((large + unscaled).CompareTo(large), 1);
+    EXPECT_EQ((unscaled + large).CompareTo(large), 1);
+}
+
 TEST_F(BigNumberTest, Order) {
     const Big rising[] = {Big(-2, 30), Big(-2, 20), Big(-5), Big(), Big(0.5f), Big(7), Big(2, 20), Big(3, 20)};
     for (const Big& a : rising)
