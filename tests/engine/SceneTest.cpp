@@ -30,6 +30,18 @@ private:
     Diary& mDiary;
 };
 
+// Runs in one phase only, so it leaves the others after their first call.
+class LateWitness : public Component {
+public:
+    explicit LateWitness(Diary& diary) : mDiary(diary) {}
+
+private:
+    void OnStart() override { mDiary.push_back(Owner().name + " start"); }
+    void OnLateUpdate() override { mDiary.push_back(Owner().name + " late"); }
+
+    Diary& mDiary;
+};
+
 class SceneTest : public WorldTest {
 protected:
     Diary Taken() { return std::exchange(diary, {}); }
@@ -65,6 +77,23 @@ TEST_F(SceneTest, AFrameRunsItsPhasesInOrderAndDestroysAtItsEnd) {
     EXPECT_THAT(Taken(),
                 ElementsAre("a start", "a fixed", "a fixed", "a update", "a late", "a disabled", "a destroyed"));
     EXPECT_FALSE(witness);
+}
+
+TEST_F(SceneTest, EveryPhaseKeepsTheOrderOfEnablingThroughADisableAndStartsFirst) {
+    Witness& first = Witnessed(Scene(), "a");
+    LateWitness& late = Scene().AddChild("l").Add<LateWitness>(diary);
+    Witnessed(Scene(), "b");
+    Taken();
+    World().Step(0.02f);
+    EXPECT_THAT(Taken(), ElementsAre("a start", "a fixed", "l start", "b start", "b fixed", "a update", "b update",
+                                     "a late", "l late", "b late"));
+    first.SetEnabled(false);
+    late.SetEnabled(false);
+    first.SetEnabled(true);
+    late.SetEnabled(true);
+    Taken();
+    World().Step(0.02f);
+    EXPECT_THAT(Taken(), ElementsAre("b fixed", "a fixed", "b update", "a update", "b late", "a late", "l late"));
 }
 
 TEST_F(SceneTest, TimeScaleZeroStopsFixedStepsAndDelayedCallsButNotFrames) {

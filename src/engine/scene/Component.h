@@ -4,6 +4,9 @@
 #include "engine/math/Vec.h"
 #include "engine/routine/Routine.h"
 
+#include <array>
+#include <limits>
+
 namespace Engine {
 
 class Drawable;
@@ -60,13 +63,16 @@ private:
     friend class Stage;
     friend class World;
 
-    enum Phase : unsigned { FIXED_STEP = 1, UPDATE = 2, ANIMATE = 4, LATE_UPDATE = 8 };
+    // The phases of a frame, in order, as indices of the world's lists.
+    enum Phase : unsigned { FIXED_STEP, UPDATE, ANIMATE, LATE_UPDATE, PHASE_COUNT };
+    static constexpr unsigned Bit(unsigned phase) { return 1U << phase; }
+    static constexpr std::size_t NOT_LISTED = std::numeric_limits<std::size_t>::max();
 
-    // The phases of a frame, in order. One that is not overridden signs off, so idle components cost nothing.
-    virtual void OnFixedStep() { mPhases &= ~FIXED_STEP; }
-    virtual void OnUpdate() { mPhases &= ~UPDATE; }
-    virtual void OnAnimate() { mPhases &= ~ANIMATE; }
-    virtual void OnLateUpdate() { mPhases &= ~LATE_UPDATE; }
+    // One that is not overridden signs off the first time, and its phase calls it no more.
+    virtual void OnFixedStep() { mPhases &= ~Bit(FIXED_STEP); }
+    virtual void OnUpdate() { mPhases &= ~Bit(UPDATE); }
+    virtual void OnAnimate() { mPhases &= ~Bit(ANIMATE); }
+    virtual void OnLateUpdate() { mPhases &= ~Bit(LATE_UPDATE); }
 
     // Changes how the object and all beneath it are drawn and touched.
     virtual void Adjust(Placement& /*placement*/) const {}
@@ -77,8 +83,10 @@ private:
     void Dispose();
 
     Object* mOwner = nullptr;
-    std::size_t mRunIndex = 0;
-    unsigned mPhases = FIXED_STEP | UPDATE | ANIMATE | LATE_UPDATE;
+    // Where it stands in each phase's list of the world.
+    std::array<std::size_t, PHASE_COUNT> mRunIndex{NOT_LISTED, NOT_LISTED, NOT_LISTED, NOT_LISTED};
+    // Those it may implement; a fresh one is listed in all, so that it starts in whichever comes first.
+    unsigned mPhases = (1U << PHASE_COUNT) - 1;
     bool mEnabled = true;
     bool mCreated = false;
     bool mStarted = false;

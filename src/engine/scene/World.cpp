@@ -92,16 +92,23 @@ void World::RunFixedSteps() {
 // Those enabled during a phase join in from the next one.
 void World::RunPhase(Component::Phase phase, void (Component::*callback)()) {
     const Object* overlay = mOverlay;
-    for (std::size_t i = 0, count = mRunning.size(); i < count; ++i) {
-        Component* component = mRunning[i];
+    std::vector<Component*>& listed = mRunning[phase];
+    for (std::size_t i = 0, count = listed.size(); i < count; ++i) {
+        Component* component = listed[i];
         if (!component || (overlay && !component->Owner().IsWithin(*overlay)))
             continue;
         if (!component->mStarted) {
             component->mStarted = true;
             component->OnStart();
         }
-        if ((component->mPhases & phase) && mRunning[i])
-            (component->*callback)();
+        if (listed[i] != component)
+            continue;
+        (component->*callback)();
+        if (listed[i] == component && !(component->mPhases & Component::Bit(phase))) {
+            listed[i] = nullptr;
+            component->mRunIndex[phase] = Component::NOT_LISTED;
+            mHasGaps = true;
+        }
     }
 }
 
@@ -112,19 +119,29 @@ void World::EndFrame() {
     Scenes::Instance().BuildPending();
     if (!std::exchange(mHasGaps, false))
         return;
-    std::erase(mRunning, nullptr);
-    for (std::size_t i = 0; i < mRunning.size(); ++i)
-        mRunning[i]->mRunIndex = i;
+    for (unsigned phase = 0; phase < Component::PHASE_COUNT; ++phase) {
+        std::vector<Component*>& listed = mRunning[phase];
+        std::erase(listed, nullptr);
+        for (std::size_t i = 0; i < listed.size(); ++i)
+            listed[i]->mRunIndex[phase] = i;
+    }
 }
 
 void World::Enlist(Component& component) {
-    component.mRunIndex = mRunning.size();
-    mRunning.push_back(&component);
+    for (unsigned phase = 0; phase < Component::PHASE_COUNT; ++phase)
+        if (component.mPhases & Component::Bit(phase)) {
+            component.mRunIndex[phase] = mRunning[phase].size();
+            mRunning[phase].push_back(&component);
+        }
 }
 
 void World::Discharge(Component& component) {
-    mRunning[component.mRunIndex] = nullptr;
-    mHasGaps = true;
+    for (unsigned phase = 0; phase < Component::PHASE_COUNT; ++phase)
+        if (const std::size_t index = std::exchange(component.mRunIndex[phase], Component::NOT_LISTED);
+            index != Component::NOT_LISTED) {
+            mRunning[phase][index] = nullptr;
+            mHasGaps = true;
+        }
 }
 
 void World::Broadcast(const std::function<void(Component&)>& notice) {

@@ -68,7 +68,9 @@ private:
     Object mTemplates{"Templates"};
     Object* mPersistent = nullptr;
     Handle<Object> mOverlay;
-    std::vector<Component*> mRunning; // in the order enabled; null where one has left during this frame
+    // For each phase, those that implement it or have not been called in it yet, in the order enabled; null where one
+    // has left during this frame.
+    std::array<std::vector<Component*>, Component::PHASE_COUNT> mRunning;
     std::vector<Action> mAtFrameEnd;
     double mUnsteppedSeconds = 0;
     int mFrameRate = 60;
