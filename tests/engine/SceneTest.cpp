@@ -4,6 +4,8 @@
 #include "engine/scene/Time.h"
 #include "support/WorldTest.h"
 
+#include <cstring>
+
 using namespace Engine;
 using testing::ElementsAre;
 
@@ -41,6 +43,21 @@ private:
 
     Diary& mDiary;
 };
+
+// Placements worked out level by level, each asking its parent afresh.
+Rect FreshRect(const Object& object) {
+    return object.RectWithin(object.Parent() ? FreshRect(*object.Parent()) : Rect{});
+}
+
+Affine FreshToWorld(const Object& object) {
+    const Affine toParent = object.ToParent(object.Parent() ? FreshRect(*object.Parent()) : Rect{});
+    return object.Parent() ? FreshToWorld(*object.Parent()) * toParent : toParent;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 class SceneTest : public WorldTest {
 protected:
@@ -162,6 +179,54 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementEvenUnderAMirror) {
     const Vec3 before = object.ToWorld({1, 1, 0});
     object.SetParent(mirror);
     EXPECT_LT(Distance(object.ToWorld({1, 1, 0}), before), 1e-4f);
+}
+
+// Each change is read back from the bottom of the tree, where a placement kept from before it would show.
+TEST_F(SceneTest, PlacementsEqualThoseWorkedOutLevelByLevelToTheBit) {
+    Object& top = Scene().AddChild("top").Place(Anchor::CENTER, {7, -3}, {300, 200});
+    Object& middle = top.AddChild("middle").Stretch({10, 20, 30, 5});
+    Object& low = middle.AddChild("low").Place(Anchor::TOP_RIGHT, {-12.5f, -4}, {40, 30});
+    Object& leaf = low.AddChild("leaf").Stretch({1, 2, 3, 4});
+    Object& elsewhere = Scene().AddChild("elsewhere").Place(Anchor::BOTTOM_LEFT, {50, 60}, {70, 80});
+    elsewhere.rotation = 33;
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"offset",
+         [&] {
+             top.offset = {1.25f, 2.5f, 3};
+         }},
+        {"rotation", [&] { middle.rotation = 17; }},
+        {"scale",
+         [&] {
+             low.scale = {-1.5f, 0.75f};
+         }},
+        {"size",
+         [&] {
+             top.SetSize({333, 222});
+         }},
+        {"anchor",
+         [&] {
+             middle.anchorMin = {0.25f, 0.1f};
+         }},
+        {"pivot",
+         [&] {
+             low.pivot = {0, 1};
+         }},
+        {"position",
+         [&] {
+             low.SetPosition({5, 6, 0});
+         }},
+        {"parent", [&] { middle.SetParent(elsewhere); }},
+        {"parent's parent", [&] { elsewhere.rotation = -20; }},
+        {"back, as it stood", [&] { middle.SetParent(top, false); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        for (const Object* object : {&leaf, &low, &middle, &top, &elsewhere}) {
+            EXPECT_TRUE(SameBits(object->LocalRect(), FreshRect(*object))) << name << ": " << object->name;
+            EXPECT_TRUE(SameBits(object->LocalToWorld(), FreshToWorld(*object))) << name << ": " << object->name;
+        }
+    }
 }
 
 TEST_F(SceneTest, RectanglesFollowTheirAnchors) {

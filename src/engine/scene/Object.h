@@ -134,7 +134,7 @@ public:
     void SetSize(Vec2 size);
     // The rectangle in the object's own space, and the upright one around it in the world.
     Rect LocalRect() const { return RectWithin(ParentRect()); }
-    Rect WorldRect() const { return LocalToWorld().Bounds(LocalRect()); }
+    Rect WorldRect() const;
 
     // Gives the rectangle a size and puts its centre at `position` from that point of the parent (see Anchor.h).
     Object& Place(Vec2 anchor, Vec2 position, Vec2 size);
@@ -169,6 +169,13 @@ private:
     std::unique_ptr<Object> Detach();
     void DestroyNow();
     void RemoveNow(Component& component);
+
+    // Its rectangle and its placement in the world, worked out from the root down in one walk.
+    struct Placed {
+        Rect rect;
+        Affine toWorld;
+    };
+    Placed Located() const;
 
     Rect ParentRect() const { return mParent ? mParent->LocalRect() : Rect{}; }
     Vec2 AnchorPoint(const Rect& parent) const { return parent.At(anchorMin + (anchorMax - anchorMin) * pivot); }

@@ -14,9 +14,20 @@ Affine Object::ToParent(const Rect& parent) const {
     return Affine::Of(AnchorPoint(parent) + offset.XY(), rotation, scale);
 }
 
+Object::Placed Object::Located() const {
+    if (!mParent)
+        return {RectWithin({}), ToParent({})};
+    const Placed above = mParent->Located();
+    return {RectWithin(above.rect), above.toWorld * ToParent(above.rect)};
+}
+
 Affine Object::LocalToWorld() const {
-    const Affine toParent = ToParent(ParentRect());
-    return mParent ? mParent->LocalToWorld() * toParent : toParent;
+    return Located().toWorld;
+}
+
+Rect Object::WorldRect() const {
+    const Placed placed = Located();
+    return placed.toWorld.Bounds(placed.rect);
 }
 
 Vec3 Object::ToWorld(Vec3 local) const {
