@@ -119,6 +119,66 @@ TEST_F(WidgetTest, AnInputFieldEditsWholeCharactersWhileFocused) {
     EXPECT_EQ(field.Text(), "Vi");
 }
 
+// After each change and a frame, every place is what laying out at once would give, so nothing was missed.
+TEST_F(WidgetTest, AGridAndACanvasLayOutAgainAfterAnyChangeTheyDependOn) {
+    Object& holder = canvas.AddChild("holder").Place(Anchor::CENTER, {}, {300, 300});
+    Object& grid = holder.AddChild("grid").Stretch({10, 0, 10, 0});
+    GridLayout& layout = grid.Add<GridLayout>(2, Vec2{5, 7});
+    layout.fitHeight = true;
+    std::vector<Object*> cells;
+    for (const float width : {40.0f, 60.0f, 30.0f})
+        cells.push_back(&grid.AddChild("cell").Place(Anchor::CENTER, {}, {width, width / 2}));
+    Canvas& fitted = *canvas.Get<Canvas>();
+    const auto places = [&] {
+        std::vector<Vec3> found{grid.LocalPosition(), WithZ(grid.Size()), canvas.Position(), WithZ(canvas.Size())};
+        for (const Object* cell : cells)
+            found.push_back(cell->LocalPosition());
+        return found;
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"a child's size",
+         [&] {
+             cells[0]->SetSize({90, 10});
+         }},
+        {"a child hidden", [&] { cells[1]->SetActive(false); }},
+        {"a child added",
+         [&] {
+             cells.push_back(&grid.AddChild("late").Place(Anchor::CENTER, {}, {20, 20}));
+         }},
+        {"a child moved", [&] { cells[2]->offset.x += 33; }},
+        {"a child's pivot",
+         [&] {
+             cells[2]->pivot = {0, 1};
+         }},
+        {"the order", [&] { cells[0]->MoveToFront(); }},
+        {"a setting",
+         [&] {
+             layout.spacing = {1, 2};
+         }},
+        {"the parent's size",
+         [&] {
+             holder.SetSize({500, 200});
+         }},
+        {"the canvas's reference",
+         [&] {
+             fitted.referenceSize = {360, 780};
+         }},
+        {"the canvas moved",
+         [&] {
+             canvas.offset = {4, 5, 6};
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        Step(1);
+        const std::vector<Vec3> kept = places();
+        fitted.Fit();
+        layout.Arrange();
+        EXPECT_EQ(kept, places()) << name;
+    }
+}
+
 TEST_F(WidgetTest, ALabelWrapsBetweenWordsAndDoesNotMeasureItsTags) {
     auto& label = Make<Label>(canvas, {});
     label.text = "one two three four";

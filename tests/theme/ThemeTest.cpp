@@ -94,6 +94,13 @@ TEST_F(ThemeTest, AnIconAndItsTextStayCentredAndInsideTheirSpot) {
     row.icon.SetActive(false);
     Step();
     EXPECT_NEAR(row.label.Position().x, 0, 1e-4f);
+    // Moved or squeezed, the text comes back into place.
+    row.label.Owner().offset.x += 50;
+    Step();
+    EXPECT_NEAR(row.label.Position().x, 0, 1e-4f);
+    row.root.SetSize({120, 40});
+    Step();
+    EXPECT_EQ(row.label.Owner().Size().x, 120);
 }
 
 TEST_F(ThemeTest, AButtonIsGreyWhileItsShineSaysSo) {

@@ -14,10 +14,19 @@ void Canvas::Fit() {
     Object& object = Owner();
     if (object.Parent()->FindAbove<Canvas>())
         return;
-    const Affine toWorld = Camera::ViewOf(camera).Inverse();
+    const Affine view = Camera::ViewOf(camera);
+    const Affine toWorld = view.Inverse();
     object.sizeDelta = Screen::Size() / ScaleFactor();
     object.SetScale(ScaleFactor() * toWorld.xAxis.x);
     object.SetPosition(WithZ(toWorld.Point(Screen::Size() / 2), object.Position().z));
+    Print(mFitted, view);
+}
+
+void Canvas::Print(LayoutPrint& print, const Affine& view) const {
+    const Object& parent = *Owner().Parent();
+    print.Clear();
+    print << Screen::Size() << view << referenceSize << matchHeight << parent.LocalToWorld() << parent.LocalRect()
+          << parent.Position().z << Owner();
 }
 
 void Canvas::OnEnabled() {
@@ -26,7 +35,10 @@ void Canvas::OnEnabled() {
 }
 
 void Canvas::OnLateUpdate() {
-    if (mIsRoot)
+    if (!mIsRoot)
+        return;
+    Print(mNow, Camera::ViewOf(camera));
+    if (mNow != mFitted)
         Fit();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Camera.h"
+#include "engine/ui/LayoutPrint.h"
 
 namespace Engine {
 
@@ -12,7 +13,8 @@ public:
 
     // Screen pixels to one reference pixel.
     float ScaleFactor() const;
-    // Done every frame; call it to have a change of the fields below take effect at once.
+    // Done at the end of every frame in which the screen, the view or the fields below have changed; call it to have
+    // a change take effect at once.
     void Fit();
 
     int sortingOrder;
@@ -28,8 +30,11 @@ private:
     void OnEnabled() override;
     void OnLateUpdate() override;
     void Adjust(Placement& placement) const override;
+    void Print(LayoutPrint& print, const Affine& view) const;
 
     bool mIsRoot = false;
+    LayoutPrint mFitted;
+    LayoutPrint mNow;
 };
 
 } // namespace Engine

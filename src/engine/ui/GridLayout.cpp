@@ -49,6 +49,22 @@ void GridLayout::Arrange() {
         }
         top -= row.size.y + spacing.y;
     }
+    Print(mLaidOut);
+}
+
+void GridLayout::OnLateUpdate() {
+    Print(mNow);
+    if (mNow != mLaidOut)
+        Arrange();
+}
+
+void GridLayout::Print(LayoutPrint& print) const {
+    const Object& object = Owner();
+    print.Clear();
+    print << columns << spacing << padding.left << padding.right << padding.top << padding.bottom << alignment
+          << fitWidth << fitHeight << (object.Parent() ? object.Parent()->LocalRect() : Rect{}) << object;
+    for (int i = 0; i < object.ChildCount(); ++i)
+        print << object.Child(i);
 }
 
 } // namespace Engine

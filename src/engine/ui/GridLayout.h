@@ -2,6 +2,7 @@
 
 #include "engine/scene/Anchor.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/LayoutPrint.h"
 
 namespace Engine {
 
@@ -14,7 +15,7 @@ public:
     // That many to a row; ROW puts them all in one.
     explicit GridLayout(int pColumns, Vec2 pSpacing = {}) : columns(pColumns), spacing(pSpacing) {}
 
-    // Done at the end of every frame; call it to read the places at once.
+    // Done at the end of every frame in which anything it depends on has changed; call it to read the places at once.
     void Arrange();
 
     int columns;
@@ -28,7 +29,11 @@ public:
 
 private:
     void OnEnabled() override { Arrange(); }
-    void OnLateUpdate() override { Arrange(); }
+    void OnLateUpdate() override;
+    void Print(LayoutPrint& print) const;
+
+    LayoutPrint mLaidOut;
+    LayoutPrint mNow;
 };
 
 } // namespace Engine

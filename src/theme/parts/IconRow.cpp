@@ -23,6 +23,19 @@ void IconRow::Arrange() {
     const float textWidth = std::min(mTextWidth, room.x - lead);
     mIcon.Owner().Place(Anchor::CENTER, {(room.y - lead - textWidth) / 2, 0}, {room.y, room.y});
     mLabel.Owner().Place(Anchor::CENTER, {lead / 2, 0}, {textWidth, room.y});
+    Print(mLaidOut);
+}
+
+void IconRow::OnLateUpdate() {
+    Print(mNow);
+    if (mNow != mLaidOut || mMeasuredText != mLabel.text)
+        Arrange();
+}
+
+void IconRow::Print(LayoutPrint& print) const {
+    print.Clear();
+    print << Owner().Size() << mTextWidth << (mIcon.sprite != nullptr) << mIcon.IsActive() << mIcon.IsEnabled()
+          << mIcon.Owner() << mLabel.Owner();
 }
 
 } // namespace Pellbolt::Theme

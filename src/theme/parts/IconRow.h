@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutPrint.h"
 
 namespace Pellbolt::Theme {
 
@@ -14,14 +15,18 @@ public:
 
 private:
     void OnEnabled() override { Arrange(); }
-    void OnLateUpdate() override { Arrange(); }
+    void OnLateUpdate() override;
     void Arrange();
+    void Print(Engine::LayoutPrint& print) const;
 
     Engine::Image& mIcon;
     Engine::Label& mLabel;
     // Measuring costs a layout of the text, so it is done only when the text changes.
     std::string mMeasuredText;
     float mTextWidth = 0;
+    // It lays out again only when one of these has changed.
+    Engine::LayoutPrint mLaidOut;
+    Engine::LayoutPrint mNow;
 };
 
 } // namespace Pellbolt::Theme

@@ -1,0 +1,12 @@
+#include "engine/ui/LayoutPrint.h"
+
+#include "engine/scene/Object.h"
+
+namespace Engine {
+
+LayoutPrint& LayoutPrint::operator<<(const Object& object) {
+    return *this << &object << object.IsActive() << object.offset << object.rotation << object.scale << object.anchorMin
+                 << object.anchorMax << object.pivot << object.sizeDelta;
+}
+
+} // namespace Engine
