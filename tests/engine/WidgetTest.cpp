@@ -119,6 +119,25 @@ TEST_F(WidgetTest, AnInputFieldEditsWholeCharactersWhileFocused) {
     EXPECT_EQ(field.Text(), "Vi");
 }
 
+TEST_F(WidgetTest, TheHitTestLooksAgainOnceTheTreeChangesOrTheFrameEnds) {
+    const auto widgetAt = [](Vec2 point) { return Input::Instance().WidgetAt(Screen::Size() / 2 + point); };
+    Object& below = CountingButton(canvas).Owner();
+    EXPECT_EQ(widgetAt({}), &below);
+    Object& above = CountingButton(canvas).Owner();
+    EXPECT_EQ(widgetAt({}), &above);
+    above.SetActive(false);
+    EXPECT_EQ(widgetAt({}), &below);
+    above.SetActive(true);
+    above.MoveToFront();
+    below.MoveToFront();
+    EXPECT_EQ(widgetAt({}), &below);
+    // A move alone shows from the next frame on.
+    below.offset.x += 500;
+    EXPECT_EQ(widgetAt({}), &below);
+    Step(1);
+    EXPECT_EQ(widgetAt({}), &above);
+}
+
 // After each change and a frame, every place is what laying out at once would give, so nothing was missed.
 TEST_F(WidgetTest, AGridAndACanvasLayOutAgainAfterAnyChangeTheyDependOn) {
     Object& holder = canvas.AddChild("holder").Place(Anchor::CENTER, {}, {300, 300});

@@ -33,9 +33,7 @@ const std::string& Sight::Button::Name() const {
     return control->Owner().name;
 }
 
-Sight::Sight() {
-    mStage.Gather();
-}
+Sight::Sight() : mStage(Stage::OfThisFrame()) {}
 
 std::vector<std::string> Sight::Texts() const {
     std::vector<std::string> texts;

@@ -33,7 +33,7 @@ private:
     std::vector<Button> ButtonsWhere(const std::function<bool(const Engine::Control&)>& wanted) const;
     std::optional<Engine::Vec2> Reach(const Engine::Control& control, const Engine::Rect& area) const;
 
-    Engine::Stage mStage;
+    const Engine::Stage& mStage;
 };
 
 } // namespace Play

@@ -25,6 +25,15 @@ void Stage::Gather() {
     });
 }
 
+const Stage& Stage::OfThisFrame() {
+    Stage& stage = Shared<Stage>();
+    if (const std::uint64_t changes = World::Current().Changes(); stage.mGatheredAt != changes) {
+        stage.Gather();
+        stage.mGatheredAt = changes;
+    }
+    return stage;
+}
+
 void Stage::Visit(const Object& object, const Placement& parent) {
     Placement placement = parent;
     placement.toWorld = parent.toWorld * object.ToParent(parent.rect);

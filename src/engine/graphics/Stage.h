@@ -3,6 +3,8 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Placement.h"
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Engine {
@@ -21,6 +23,10 @@ public:
     // Takes a new look at the world, reusing the memory of the last one.
     void Gather();
 
+    // The world's one stage, gathered again only when the world has changed since (see World::Changes). Within a
+    // frame, a placement or an order that changes without a change in the tree is seen from the next frame on.
+    static const Stage& OfThisFrame();
+
     const std::vector<const Item*>& Items() const { return mSorted; }
     void Draw(DrawList& list) const;
     // The front-most widget that takes the pointer at that screen point.
@@ -31,6 +37,8 @@ private:
 
     std::vector<Item> mItems;
     std::vector<const Item*> mSorted;
+    std::uint64_t mGatheredAt = NEVER;
+    static constexpr std::uint64_t NEVER = std::numeric_limits<std::uint64_t>::max();
 };
 
 } // namespace Engine

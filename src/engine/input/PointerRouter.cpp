@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Screen.h"
+#include "engine/scene/World.h"
 
 namespace Engine {
 namespace {
@@ -22,15 +23,17 @@ void Send(Object* object, void (Target::*method)(Args...), std::type_identity_t<
         return;
     for (Component* component : object->FindAll<Component>())
         if (auto* target = dynamic_cast<Target*>(component))
-            if (&component->Owner() == object && component->IsRunning())
+            if (&component->Owner() == object && component->IsRunning()) {
                 (target->*method)(args...);
+                // A widget may move as it answers, and the next touch in this frame must find it where it went.
+                World::Current().NoteChange();
+            }
 }
 
 } // namespace
 
 Object* PointerRouter::WidgetAt(Vec2 position) {
-    mStage.Gather();
-    const Stage::Item* hit = mStage.HitTest(position);
+    const Stage::Item* hit = Stage::OfThisFrame().HitTest(position);
     if (!hit)
         return nullptr;
     if (!mDragging)

@@ -23,7 +23,6 @@ private:
     Object* Hover(Vec2 position);
     PointerEvent Advance(Vec2 position);
 
-    Stage mStage;
     Affine mToWorld;
     Vec2 mPosition;
     Vec2 mPressPosition;

@@ -92,6 +92,7 @@ void Object::MoveToFront() {
 }
 
 std::unique_ptr<Object> Object::Detach() {
+    World::Current().NoteChange();
     const auto place = mParent->mChildren.begin() + SiblingIndex();
     auto self = std::move(*place);
     mParent->mChildren.erase(place);

@@ -117,6 +117,7 @@ void World::EndFrame() {
         for (const Action& action : std::exchange(mAtFrameEnd, {}))
             action();
     Scenes::Instance().BuildPending();
+    NoteChange();
     if (!std::exchange(mHasGaps, false))
         return;
     for (unsigned phase = 0; phase < Component::PHASE_COUNT; ++phase) {
@@ -128,6 +129,7 @@ void World::EndFrame() {
 }
 
 void World::Enlist(Component& component) {
+    NoteChange();
     for (unsigned phase = 0; phase < Component::PHASE_COUNT; ++phase)
         if (component.mPhases & Component::Bit(phase)) {
             component.mRunIndex[phase] = mRunning[phase].size();
@@ -136,6 +138,7 @@ void World::Enlist(Component& component) {
 }
 
 void World::Discharge(Component& component) {
+    NoteChange();
     for (unsigned phase = 0; phase < Component::PHASE_COUNT; ++phase)
         if (const std::size_t index = std::exchange(component.mRunIndex[phase], Component::NOT_LISTED);
             index != Component::NOT_LISTED) {

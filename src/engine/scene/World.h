@@ -52,6 +52,11 @@ public:
     void SetOverlay(Object* overlay) { mOverlay = overlay; }
     Object* Overlay() const { return mOverlay; }
 
+    // Grows at the end of every frame and whenever a component starts or stops running or an object moves in the
+    // tree, so that what was gathered from the tree can tell when it must be gathered again.
+    std::uint64_t Changes() const { return mChanges; }
+    void NoteChange() { ++mChanges; }
+
 private:
     friend class Component;
     friend class Object;
@@ -73,6 +78,7 @@ private:
     std::array<std::vector<Component*>, Component::PHASE_COUNT> mRunning;
     std::vector<Action> mAtFrameEnd;
     double mUnsteppedSeconds = 0;
+    std::uint64_t mChanges = 0;
     int mFrameRate = 60;
     bool mHasGaps = false;
     bool mFocused = true;
