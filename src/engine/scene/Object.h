@@ -142,8 +142,12 @@ public:
     Object& Stretch(Insets margin = {});
 
     // The same, for a walk down the tree that knows the parent's rectangle already.
-    Rect RectWithin(const Rect& parent) const;
-    Affine ToParent(const Rect& parent) const;
+    Rect RectWithin(const Rect& parent) const {
+        const Vec2 size = parent.Size() * (anchorMax - anchorMin) + sizeDelta;
+        const Vec2 corner = -size * pivot;
+        return {corner, corner + size};
+    }
+    Affine ToParent(const Rect& parent) const { return Affine::Of(AnchorPoint(parent) + offset.XY(), rotation, scale); }
 
     std::string name;
     Vec3 offset;        // of the pivot from its anchor point

@@ -4,16 +4,6 @@
 
 namespace Engine {
 
-Rect Object::RectWithin(const Rect& parent) const {
-    const Vec2 size = parent.Size() * (anchorMax - anchorMin) + sizeDelta;
-    const Vec2 corner = -size * pivot;
-    return {corner, corner + size};
-}
-
-Affine Object::ToParent(const Rect& parent) const {
-    return Affine::Of(AnchorPoint(parent) + offset.XY(), rotation, scale);
-}
-
 Object::Placed Object::Located() const {
     if (!mParent)
         return {RectWithin({}), ToParent({})};
