@@ -14,10 +14,11 @@ using namespace Play;
 
 namespace {
 
-// A minute of play at floor 30 with five heroes, as callgrind counted it on the engine of commit 56db5de, which
-// visited every component in every phase and computed placements afresh on each call.
-constexpr double INSTRUCTIONS_BEFORE_ALONE = 263'787'276;
-constexpr double INSTRUCTIONS_BEFORE_BOT = 262'929'132;
+// A minute of play at floor 30 with five heroes, as callgrind counted it on the engine of commit 051c84e, which
+// visited every component in every phase, worked out every ancestor's rectangle again at every level, laid out in
+// every frame and gathered the stage for every touch.
+constexpr double INSTRUCTIONS_BEFORE_ALONE = 263'566'984;
+constexpr double INSTRUCTIONS_BEFORE_BOT = 262'758'420;
 
 constexpr double MINUTE = 60;
 constexpr double WARM_UP = 30;
@@ -78,7 +79,7 @@ void Instructions(benchmark::State& state, const char* benchmark, double before)
         counted = CountInstructions(benchmark);
     if (counted == 0)
         return state.SkipWithError("valgrind is not installed");
-    state.counters = {{"M_instructions", counted / 1e6}, {"of_commit_56db5de", counted / before}};
+    state.counters = {{"M_instructions", counted / 1e6}, {"of_commit_051c84e", counted / before}};
 }
 BENCHMARK_CAPTURE(Instructions, MinuteAlone, "Minute/Alone", INSTRUCTIONS_BEFORE_ALONE)
     ->Iterations(1)
