@@ -84,7 +84,7 @@ void CenterTextAndIcon(float center, Label& label, Image* icon, const std::strin
     if (type != TEXT_THEN_ICON && type != ICON_THEN_TEXT)
         return;
     const float textWidth = label.PreferredSize().x;
-    const float iconWidth = icon->sprite ? icon->sprite->size.x * icon->Owner().scale.x : 0;
+    const float iconWidth = icon->sprite ? icon->sprite->size.x * icon->Owner().Scale().x : 0;
     // Each stands off the centre by half the width of the other.
     const float iconSide = type == TEXT_THEN_ICON ? 1 : -1;
     SetLocalX(label, center - iconSide * iconWidth / 2);

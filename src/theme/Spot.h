@@ -13,7 +13,7 @@ struct Spot {
     Engine::Vec2 size;   // beyond what the anchors span
 
     Engine::Object& ApplyTo(Engine::Object& object) const {
-        object.Place(anchorMin, center, size).anchorMax = anchorMax;
+        object.Place(anchorMin, center, size).SetAnchorMax(anchorMax);
         return object;
     }
 };

@@ -37,9 +37,9 @@ List AddList(Object& parent, const Spot& spot, int columns, float spacing) {
     const bool sideways = columns == GridLayout::ROW;
     Object& window = AddGroup(parent, "List", spot);
     Object& content = window.AddChild("Content");
-    content.anchorMin = sideways ? Anchor::BOTTOM_LEFT : Anchor::TOP_LEFT;
-    content.anchorMax = sideways ? Anchor::TOP_LEFT : Anchor::TOP_RIGHT;
-    content.pivot = sideways ? Anchor::LEFT : Anchor::TOP;
+    content.SetAnchorMin(sideways ? Anchor::BOTTOM_LEFT : Anchor::TOP_LEFT);
+    content.SetAnchorMax(sideways ? Anchor::TOP_LEFT : Anchor::TOP_RIGHT);
+    content.SetPivot(sideways ? Anchor::LEFT : Anchor::TOP);
 
     GridLayout& grid = content.Add<GridLayout>(columns, Vec2{spacing, spacing});
     grid.padding = {LIST_PADDING, LIST_PADDING, LIST_PADDING, LIST_PADDING};

@@ -27,7 +27,7 @@ protected:
         auto& square = Scene().AddChild("square").Add<WorldSprite>();
         square.size = Vec2{2, 2};
         square.color = color;
-        square.Owner().offset.z = z;
+        square.Owner().SetOffset(WithZ(square.Owner().Offset().XY(), z));
         return square;
     }
 
@@ -84,7 +84,8 @@ TEST_F(DrawingTest, AFullAtlasStartsAfreshWithoutLosingAPicture) {
     const std::vector<Sprite> sprites(40, RedSprite(460));
     for (const Sprite& sprite : sprites)
         Scene().AddChild("sprite").Add<WorldSprite>(&sprite);
-    Square(BLUE, 1).Owner().offset.y = 5;
+    Object& above = Square(BLUE, 1).Owner();
+    above.SetOffset(WithY(above.Offset(), 5));
     EXPECT_EQ(RgbAt(), 0xff0000);
     EXPECT_EQ(RgbAt(0, 500), 0x0000ff);
     EXPECT_GT(photographer.DrawCalls(), 1);

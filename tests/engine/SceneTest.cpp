@@ -54,6 +54,10 @@ Affine FreshToWorld(const Object& object) {
     return object.Parent() ? FreshToWorld(*object.Parent()) * toParent : toParent;
 }
 
+float FreshDepth(const Object& object) {
+    return object.Offset().z + (object.Parent() ? FreshDepth(*object.Parent()) : 0);
+}
+
 template <class T>
 bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
@@ -170,12 +174,12 @@ TEST_F(SceneTest, ALoadWaitsForActivationAndSparesPersistentObjects) {
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlacementEvenUnderAMirror) {
     Object& mirror = Scene().AddChild("mirror");
-    mirror.offset = {3, 1, 5};
-    mirror.rotation = 30;
-    mirror.scale = {-2, 2};
+    mirror.SetOffset({3, 1, 5});
+    mirror.SetRotation(30);
+    mirror.SetScale({-2, 2});
     Object& object = Scene().AddChild("object");
-    object.offset = {1, 2, 3};
-    object.rotation = 10;
+    object.SetOffset({1, 2, 3});
+    object.SetRotation(10);
     const Vec3 before = object.ToWorld({1, 1, 0});
     object.SetParent(mirror);
     EXPECT_LT(Distance(object.ToWorld({1, 1, 0}), before), 1e-4f);
@@ -188,43 +192,78 @@ TEST_F(SceneTest, PlacementsEqualThoseWorkedOutLevelByLevelToTheBit) {
     Object& low = middle.AddChild("low").Place(Anchor::TOP_RIGHT, {-12.5f, -4}, {40, 30});
     Object& leaf = low.AddChild("leaf").Stretch({1, 2, 3, 4});
     Object& elsewhere = Scene().AddChild("elsewhere").Place(Anchor::BOTTOM_LEFT, {50, 60}, {70, 80});
-    elsewhere.rotation = 33;
+    elsewhere.SetRotation(33);
+    Object* late = nullptr;
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"nothing", [] {}},
         {"offset",
          [&] {
-             top.offset = {1.25f, 2.5f, 3};
+             top.SetOffset({1.25f, 2.5f, 3});
          }},
-        {"rotation", [&] { middle.rotation = 17; }},
+        {"rotation", [&] { middle.SetRotation(17); }},
         {"scale",
          [&] {
-             low.scale = {-1.5f, 0.75f};
+             low.SetScale({-1.5f, 0.75f});
+         }},
+        {"scale of both", [&] { top.SetScale(1.125f); }},
+        {"anchor min",
+         [&] {
+             middle.SetAnchorMin({0.25f, 0.1f});
+         }},
+        {"anchor max",
+         [&] {
+             low.SetAnchorMax({0.75f, 0.9f});
+         }},
+        {"pivot",
+         [&] {
+             low.SetPivot({0, 1});
+         }},
+        {"size delta",
+         [&] {
+             middle.SetSizeDelta({-7, 11});
          }},
         {"size",
          [&] {
              top.SetSize({333, 222});
          }},
-        {"anchor",
+        {"local position",
          [&] {
-             middle.anchorMin = {0.25f, 0.1f};
-         }},
-        {"pivot",
-         [&] {
-             low.pivot = {0, 1};
+             middle.SetLocalPosition({-3, 4, 1.5f});
          }},
         {"position",
          [&] {
              low.SetPosition({5, 6, 0});
          }},
+        {"world rotation", [&] { low.SetWorldRotation(-48); }},
+        {"placed",
+         [&] {
+             middle.Place(Anchor::LEFT, {20, -10}, {90, 60});
+         }},
+        {"stretched",
+         [&] {
+             top.Stretch({3, 4, 5, 6});
+         }},
         {"parent", [&] { middle.SetParent(elsewhere); }},
-        {"parent's parent", [&] { elsewhere.rotation = -20; }},
+        {"parent's parent", [&] { elsewhere.SetRotation(-20); }},
         {"back, as it stood", [&] { middle.SetParent(top, false); }},
+        {"a child added late",
+         [&] {
+             late = &leaf.AddChild("late").Place(Anchor::TOP, {1, 2}, {3, 4});
+         }},
+        {"above the late child",
+         [&] {
+             low.SetOffset({8, 9, -2});
+         }},
     };
     for (const auto& [name, change] : changes) {
         change();
-        for (const Object* object : {&leaf, &low, &middle, &top, &elsewhere}) {
+        std::vector<const Object*> objects = {&leaf, &low, &middle, &top, &elsewhere};
+        if (late)
+            objects.insert(objects.begin(), late);
+        for (const Object* object : objects) {
             EXPECT_TRUE(SameBits(object->LocalRect(), FreshRect(*object))) << name << ": " << object->name;
             EXPECT_TRUE(SameBits(object->LocalToWorld(), FreshToWorld(*object))) << name << ": " << object->name;
+            EXPECT_TRUE(SameBits(object->Position().z, FreshDepth(*object))) << name << ": " << object->name;
         }
     }
 }

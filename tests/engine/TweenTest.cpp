@@ -16,11 +16,11 @@ protected:
 
 TEST_F(TweenTest, EasesOutFromTheValueAtItsStartAndCompletesOnce) {
     Tweens::MoveX(object, 5, 1).SetDelay(1).OnComplete(count);
-    object.offset.x = 1;
+    object.SetOffset(WithX(object.Offset(), 1));
     Step(90);
-    EXPECT_NEAR(object.offset.x, 4, 0.01f);
+    EXPECT_NEAR(object.Offset().x, 4, 0.01f);
     Step(90);
-    EXPECT_EQ(object.offset.x, 5);
+    EXPECT_EQ(object.Offset().x, 5);
     EXPECT_EQ(calls, 1);
 }
 
@@ -36,11 +36,11 @@ TEST_F(TweenTest, OnlyRealTimeAndEmptyTweensGoOnAtScaleZero) {
     Tweens::Rotate(object, 90, 0.1f);
     Tweens::Scale(object, 2, 0);
     Tweens::LocalMoveY(object, 7, 0.1f).From().RealTime();
-    EXPECT_EQ(object.offset.y, 7);
+    EXPECT_EQ(object.Offset().y, 7);
     Step(10);
-    EXPECT_EQ(object.rotation, 0);
-    EXPECT_EQ(object.scale.x, 2);
-    EXPECT_EQ(object.offset.y, 0);
+    EXPECT_EQ(object.Rotation(), 0);
+    EXPECT_EQ(object.Scale().x, 2);
+    EXPECT_EQ(object.Offset().y, 0);
 }
 
 TEST_F(TweenTest, ASequencePlaysItsPartsInTurnInEveryLoopHoweverLongTheFrame) {
@@ -51,12 +51,12 @@ TEST_F(TweenTest, ASequencePlaysItsPartsInTurnInEveryLoopHoweverLongTheFrame) {
         .Append(Tweens::MoveX(object, 4, 0.2f).SetEase(Ease::Linear))
         .SetLoops(2);
     World().Step(0.3f);
-    EXPECT_NEAR(object.offset.x, 3, 0.01f);
+    EXPECT_NEAR(object.Offset().x, 3, 0.01f);
     World().Step(0.25f);
-    EXPECT_NEAR(object.offset.x, 2, 0.01f);
+    EXPECT_NEAR(object.Offset().x, 2, 0.01f);
     EXPECT_EQ(calls, 1);
     World().Step(0.3f);
-    EXPECT_EQ(object.offset.x, 4);
+    EXPECT_EQ(object.Offset().x, 4);
     EXPECT_EQ(calls, 2);
 }
 
@@ -76,9 +76,9 @@ TEST_F(TweenTest, APunchSettlesWhereItBegan) {
     object.SetScale(2);
     Tweens::PunchScale(object, {1, 1}, 0.5f);
     Step(3);
-    EXPECT_GT(object.scale.x, 2.5f);
+    EXPECT_GT(object.Scale().x, 2.5f);
     Step(40);
-    EXPECT_EQ(object.scale.x, 2);
+    EXPECT_EQ(object.Scale().x, 2);
 }
 
 } // namespace

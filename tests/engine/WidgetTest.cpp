@@ -132,7 +132,7 @@ TEST_F(WidgetTest, TheHitTestLooksAgainOnceTheTreeChangesOrTheFrameEnds) {
     below.MoveToFront();
     EXPECT_EQ(widgetAt({}), &below);
     // A move alone shows from the next frame on.
-    below.offset.x += 500;
+    below.SetOffset(WithX(below.Offset(), below.Offset().x + 500));
     EXPECT_EQ(widgetAt({}), &below);
     Step(1);
     EXPECT_EQ(widgetAt({}), &above);
@@ -165,10 +165,10 @@ TEST_F(WidgetTest, AGridAndACanvasLayOutAgainAfterAnyChangeTheyDependOn) {
          [&] {
              cells.push_back(&grid.AddChild("late").Place(Anchor::CENTER, {}, {20, 20}));
          }},
-        {"a child moved", [&] { cells[2]->offset.x += 33; }},
+        {"a child moved", [&] { cells[2]->SetOffset(WithX(cells[2]->Offset(), cells[2]->Offset().x + 33)); }},
         {"a child's pivot",
          [&] {
-             cells[2]->pivot = {0, 1};
+             cells[2]->SetPivot({0, 1});
          }},
         {"the order", [&] { cells[0]->MoveToFront(); }},
         {"a setting",
@@ -185,7 +185,7 @@ TEST_F(WidgetTest, AGridAndACanvasLayOutAgainAfterAnyChangeTheyDependOn) {
          }},
         {"the canvas moved",
          [&] {
-             canvas.offset = {4, 5, 6};
+             canvas.SetOffset({4, 5, 6});
          }},
     };
     for (const auto& [name, change] : changes) {

@@ -62,9 +62,9 @@ TEST_F(ThemeTest, APopupOpensFullyWhileTheGameIsPausedAlsoAfterAnInterruptedOpen
     Step(2);
     root.SetActive(false);
     root.SetActive(true);
-    EXPECT_LT(frame.body.scale.x, 0.9f);
+    EXPECT_LT(frame.body.Scale().x, 0.9f);
     Run(1);
-    EXPECT_FLOAT_EQ(frame.body.scale.x, 1);
+    EXPECT_FLOAT_EQ(frame.body.Scale().x, 1);
 }
 
 TEST_F(ThemeTest, TouchesBesideAPopupPassOnlyIfItLetsThem) {
@@ -95,7 +95,7 @@ TEST_F(ThemeTest, AnIconAndItsTextStayCentredAndInsideTheirSpot) {
     Step();
     EXPECT_NEAR(row.label.Position().x, 0, 1e-4f);
     // Moved or squeezed, the text comes back into place.
-    row.label.Owner().offset.x += 50;
+    row.label.Owner().SetOffset(WithX(row.label.Owner().Offset(), row.label.Owner().Offset().x + 50));
     Step();
     EXPECT_NEAR(row.label.Position().x, 0, 1e-4f);
     row.root.SetSize({120, 40});

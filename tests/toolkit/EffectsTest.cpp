@@ -38,23 +38,23 @@ TEST_F(EffectsTest, ABubbleWobblesToScaleOneWhileTheGameStands) {
     Object& icon = mCanvas->AddChild("Icon");
     icon.SetScale(2);
     SimpleLeanFX::instance().Bubble(icon, 0.35f, mFinish);
-    EXPECT_EQ(icon.scale.x, 0);
+    EXPECT_EQ(icon.Scale().x, 0);
     Step(3);
-    EXPECT_GT(icon.scale.x, 1.05f);
+    EXPECT_GT(icon.Scale().x, 1.05f);
     Run(0.35);
-    EXPECT_TRUE(icon.scale.x == 1 && mFinished == 1);
+    EXPECT_TRUE(icon.Scale().x == 1 && mFinished == 1);
     EXPECT_NEAR(SimpleLeanFX::instance().mFadeInAndOutAnim.Evaluate(0.125f), 0.15625f, 1e-6);
 }
 
 TEST_F(EffectsTest, AShakeLeavesNoTrace) {
     Object& chest = Scene().AddChild("Chest");
-    chest.offset = {1, 2, 0};
+    chest.SetOffset({1, 2, 0});
     SimpleLeanFX::instance().Shake(chest, 0.5f, 0.2f, mFinish);
     Step(3);
-    EXPECT_NE(chest.rotation, 0);
+    EXPECT_NE(chest.Rotation(), 0);
     Run(0.5);
-    EXPECT_THAT(chest.offset, IsAt(1, 2));
-    EXPECT_TRUE(chest.rotation == 0 && mFinished == 1);
+    EXPECT_THAT(chest.Offset(), IsAt(1, 2));
+    EXPECT_TRUE(chest.Rotation() == 0 && mFinished == 1);
 }
 
 TEST_F(EffectsTest, ParticlesHideOnceALifeTimeAfterTheLastPlay) {
@@ -72,7 +72,7 @@ TEST_F(EffectsTest, ParticlesHideOnceALifeTimeAfterTheLastPlay) {
 
 TEST_F(EffectsTest, ParticlesFlyToADestinationAndVanish) {
     Object& purse = Scene().AddChild("Purse");
-    purse.offset = {3, 4, 0};
+    purse.SetOffset({3, 4, 0});
     for (const auto move : {&CFX_Particle::IE_MoveEmits, &CFX_Particle::IE_MoveEmitsSeparately}) {
         CFX_Particle coins(AddSparks());
         coins.onFinishedMovement = coins.onFinishedMovementSeparately = mFinish;

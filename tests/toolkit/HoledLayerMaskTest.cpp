@@ -18,7 +18,7 @@ protected:
         mCanvas->AddChild("Behind").Stretch().Add<Image>();
         mCanvas->Child(0).Add<JustButton>().onClick.Add([this] { ++mClicks; });
         mTarget = &mCanvas->AddChild("Target");
-        mTarget->pivot = Anchor::BOTTOM_LEFT;
+        mTarget->SetPivot(Anchor::BOTTOM_LEFT);
         mTarget->Place(Anchor::CENTER, {100, -300}, {200, 100});
         mMask = &mCanvas->Spawn(
             "Mask", [](Object & object) -> auto& { return HoledLayerMask::Build(object, nullptr); });
@@ -56,12 +56,12 @@ TEST_F(HoledLayerMaskTest, HoleAndHandFollowTheTargetForFiveFrames) {
     mMask->ShowInfo(true);
     EXPECT_FALSE(mMask->mHand->IsActive());
     for (int frame = 0; frame < 8; ++frame) {
-        mTarget->offset.x += 10;
+        mTarget->SetOffset(WithX(mTarget->Offset(), mTarget->Offset().x + 10));
         Step();
     }
     EXPECT_TRUE(mMask->mHand->IsActive());
-    EXPECT_THAT(mMask->mHand->offset, IsAt(50, -350));
-    EXPECT_THAT(mMask->imgHole->Owner().offset, IsAt(150, -300));
+    EXPECT_THAT(mMask->mHand->Offset(), IsAt(50, -350));
+    EXPECT_THAT(mMask->imgHole->Owner().Offset(), IsAt(150, -300));
 
     mTarget->SetScale(0.5f);
     Step();

@@ -19,7 +19,7 @@ using PoolTest = WorldTest;
 TEST_F(PoolTest, ObtainReusesAFreeMemberOrGrowsByAFreshActiveOne) {
     std::vector pool{&Scene().Spawn("Text", &Bullet::Build)};
     Object& field = Scene().AddChild("Field");
-    field.offset = {3, 4, 0};
+    field.SetOffset({3, 4, 0});
     pool[0]->damage = 9;
 
     const Bullet& grown = Obtain(pool, field);

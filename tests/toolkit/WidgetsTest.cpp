@@ -37,9 +37,9 @@ TEST_F(WidgetsTest, AButtonShrinksTowardsItsPivotAndSounds) {
     Point(Kind::Press);
     EXPECT_THAT(button.Owner().WorldRect().min, IsAt(atRest.min.x, atRest.min.y));
     EXPECT_THAT(button.Owner().WorldRect().Size(), IsAt(1.9, 0.95));
-    EXPECT_THAT(button.mRelatedObjects[0]->scale, IsAt(0.95, 0.95));
+    EXPECT_THAT(button.mRelatedObjects[0]->Scale(), IsAt(0.95, 0.95));
     Point(Kind::Release);
-    EXPECT_THAT(button.Owner().scale, IsAt(1, 1));
+    EXPECT_THAT(button.Owner().Scale(), IsAt(1, 1));
     EXPECT_EQ(mCalls, "down up click ");
     EXPECT_THAT(mSounds, ElementsAre(3));
 }
@@ -62,7 +62,7 @@ TEST_F(WidgetsTest, AButtonDisabledByItsOwnPressDoesNotStayShrunk) {
     auto& button = AddButton();
     button.onPointerDown = [&] { button.SetEnable(false); };
     Click();
-    EXPECT_THAT(button.Owner().scale, IsAt(1, 1));
+    EXPECT_THAT(button.Owner().Scale(), IsAt(1, 1));
 }
 
 TEST_F(WidgetsTest, TheGreyLookIsASpriteOrAMaterialAndUndoesToTheFirstSprite) {
@@ -86,7 +86,7 @@ TEST_F(WidgetsTest, ASwitchFollowsItsValue) {
     slider.onPosition = {40, 0};
     Click();
     EXPECT_TRUE(slider.IsOn() && !slider.offObject->IsActive());
-    EXPECT_THAT(slider.toggleTransform->offset, IsAt(40, 0));
+    EXPECT_THAT(slider.toggleTransform->Offset(), IsAt(40, 0));
     slider.SetOn(false);
     EXPECT_TRUE(slider.offObject->IsActive());
     EXPECT_THAT(mSounds, ElementsAre(3));

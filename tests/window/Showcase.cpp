@@ -26,7 +26,7 @@ void AddCaption(Object& parent, const char* text) {
 
 void BuildShowcase(Object& scene) {
     Object& hero = scene.AddChild("hero");
-    hero.offset.y = 2;
+    hero.SetOffset(WithY(hero.Offset(), 2));
     hero.SetScale(2);
     hero.Add<Skeleton>("knight").Play("atk_1", true);
     scene.AddChild("sparks").Add<ParticleEmitter>(ParticleSettings{

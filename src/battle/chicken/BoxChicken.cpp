@@ -66,7 +66,7 @@ void BoxChicken::OnCreated() {
 }
 
 void BoxChicken::OnEnabled() {
-    Owner().scale = {-1, 1};
+    Owner().SetScale({-1, 1});
     Config::LogEvent(TrackingConstants::CHICKEN_FLYIN);
 }
 
@@ -110,7 +110,7 @@ bool BoxChicken::WasTapped() const {
 
 void BoxChicken::Fly() {
     Object& object = Owner();
-    const float heading = -object.scale.x;
+    const float heading = -object.Scale().x;
     Vec3 position = Position();
     const float ahead = position.x * heading;
     if (isEndTime && ahead >= OUT_OF_SIGHT_X) {
@@ -119,9 +119,9 @@ void BoxChicken::Fly() {
     }
     if (!isEndTime && ahead >= TURNING_X) {
         position.x = TURNING_X * heading;
-        object.scale.x = heading;
+        object.SetScale(WithX(object.Scale(), heading));
     }
-    position.x -= object.scale.x * SPEED * Time::Delta();
+    position.x -= object.Scale().x * SPEED * Time::Delta();
     SetPosition(position);
 }
 

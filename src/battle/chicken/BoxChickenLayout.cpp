@@ -11,7 +11,7 @@ BoxChicken& BoxChicken::Build(Object& object) {
     auto& chicken = object.Add<BoxChicken>();
     // The figure faces right, which for the chicken is the mirrored way.
     Object& model = object.AddChild("Model");
-    model.scale.x = -1;
+    model.SetScale(WithX(model.Scale(), -1));
     chicken.mSkeletonAnimation = &model.Add<Skeleton>("chicken");
     return chicken;
 }

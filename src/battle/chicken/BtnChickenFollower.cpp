@@ -29,6 +29,6 @@ void BtnChickenFollower::OnUpdate() {
     if (!target)
         return;
     const Vec2 point = WorldToCanvas(target->Position() + BUTTON_OFFSET);
-    Owner().offset = WithZ(point);
+    Owner().SetOffset(WithZ(point));
     hand.SetActive(std::abs(point.x) < HAND_REACH);
 }

@@ -34,7 +34,7 @@ void ChickenElement::SetInfo(float xStart, float xEnd) {
 void ChickenElement::Walk(bool back) {
     isMoveBack = back;
     isActiveMove = true;
-    mSkeletonAnimation->Owner().scale.x = back ? -1 : 1;
+    mSkeletonAnimation->Owner().SetScale(WithX(mSkeletonAnimation->Owner().Scale(), back ? -1 : 1));
     mSkeletonAnimation->Play(ANIM_WALK, true);
 }
 

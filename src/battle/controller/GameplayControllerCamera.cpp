@@ -21,8 +21,8 @@ constexpr float TAP_SHAKE_AMOUNT = 0.06f;
 
 // The points keep their authored places within their parent, so fitting again changes nothing.
 void FitRows(Object& rows, float spread, float inwards) {
-    rows.offset.x = inwards * ROW_PULL * spread;
-    rows.scale.x = 1 + spread;
+    rows.SetOffset(WithX(rows.Offset(), inwards * ROW_PULL * spread));
+    rows.SetScale(WithX(rows.Scale(), 1 + spread));
 }
 
 // A new zoom takes over from one that is still under way.

@@ -46,7 +46,7 @@ std::array<Object*, GameplayController::SLOT_COUNT> AddPoints(Object& parent, co
     std::array<Object*, GameplayController::SLOT_COUNT> objects{};
     for (std::size_t i = 0; i < points.size(); ++i) {
         objects[i] = &parent.AddChild(fmt::format("Point{}", i));
-        objects[i]->offset = WithZ(points[i], points[i].y * 10 + depth);
+        objects[i]->SetOffset(WithZ(points[i], points[i].y * 10 + depth));
     }
     return objects;
 }
@@ -108,7 +108,7 @@ void GameplayController::BuildStage(Object& object) {
     Object& rows = object.AddChild("EnemyRows");
     mPosEnemySpawns = AddPoints(rows, ENEMY_ROWS, 100);
     mPosBossSpawns = &rows.AddChild("BossSpot");
-    mPosBossSpawns->offset = BOSS_SPOT;
+    mPosBossSpawns->SetOffset(BOSS_SPOT);
 
     mTransformPool = &object.AddChild("Pool");
     mModelVictory = &object.AddChild("Victory").Add<Skeleton>("victory_timeline");

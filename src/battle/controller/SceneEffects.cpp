@@ -57,7 +57,7 @@ ParticleMan& BuildDrop(Object& object, std::string_view sprite, int count, const
 }
 
 ParticleMan& BuildUpdraught(Object& object, std::string_view sprite, float rate, Between size, const Gradient& colors) {
-    object.offset = FIELD_MIDDLE;
+    object.SetOffset(FIELD_MIDDLE);
     object.Add<ParticleEmitter>(ParticleSettings{.sprite = Sprites::Get(sprite),
                                                  .rate = rate,
                                                  .loop = true,
@@ -95,7 +95,7 @@ ParticleMan& BuildBoosterDrop(Object& object) {
 
 ParticleMan& BuildRevive(Object& object) {
     Object& light = object.AddChild("Light");
-    light.offset = TEAM_MIDDLE;
+    light.SetOffset(TEAM_MIDDLE);
     light.Add<ParticleEmitter>(ParticleSettings{.sprite = Sprites::Get("sunburst"),
                                                 .burst = 1,
                                                 .lifetime = 1.1f,

@@ -42,11 +42,11 @@ void FloatingText::Write(Label& label, std::string text, Color color, Style styl
 Tween FloatingText::Float(Label& label, Color color, float wait) {
     Object& text = label.Owner();
     const Vec3 start = text.Position() + Scatter(mRadiusRandomX, mRadiusRandomY);
-    const Vec2 fullSize{text.scale.x > 0 ? 1.0f : -1.0f, 1};
+    const Vec2 fullSize{text.Scale().x > 0 ? 1.0f : -1.0f, 1};
     const float frame = 1 / mFPS;
-    const float depth = text.offset.z;
+    const float depth = text.Offset().z;
     text.SetPosition(start);
-    text.scale = fullSize * SMALLEST;
+    text.SetScale(fullSize * SMALLEST);
     label.color = color.WithAlpha(wait > 0 ? 0 : color.a);
 
     mySequence.Kill();
@@ -57,8 +57,8 @@ Tween FloatingText::Float(Label& label, Color color, float wait) {
         .Append(Tweens::Scale(text, fullSize, SETTLE * frame).SetEase(Ease::InOutQuad))
         .Append(Tweens::MoveY(text, start.y + WHOLE * frame, RISE * frame).SetEase(Ease::OutQuad))
         .Insert(wait + (WHOLE - FADE) * frame, Tweens::Fade(label, 0, FADE * frame).SetEase(Ease::OutQuad))
-        .Insert(wait,
-                Tweens::Value(text, depth, depth + SINKING, WHOLE * frame, [&text](float z) { text.offset.z = z; }));
+        .Insert(wait, Tweens::Value(text, depth, depth + SINKING, WHOLE * frame,
+                                    [&text](float z) { text.SetOffset(WithZ(text.Offset().XY(), z)); }));
 }
 
 // A new member of a pool is shown before its owner has set and placed it.

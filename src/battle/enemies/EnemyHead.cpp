@@ -16,7 +16,7 @@ EnemyHead& EnemyHead::Build(Object& object) {
     head.mModel = &object.Add<Skeleton>("foe_helmet");
     head.mModel->onEvent.Add(&head, &EnemyHead::HandleAnimationStateEvent);
     Object& stars = object.AddChild("Stars");
-    stars.offset.y = 1.5f;
+    stars.SetOffset(WithY(stars.Offset(), 1.5f));
     stars.Add<ParticleEmitter>(ParticleSettings{.sprite = Sprites::Get("spell_star"),
                                                 .rate = 20,
                                                 .loop = true,

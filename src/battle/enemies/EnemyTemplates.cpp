@@ -108,8 +108,8 @@ EnemyBullet& BuildBullet(Object& object, const Shot& shot) {
 
     // It flies turned half round, which would put its light underneath.
     Object& body = object.AddChild("Body");
-    body.offset = HeroEffects::IN_FRONT;
-    body.scale = {1, -1};
+    body.SetOffset(HeroEffects::IN_FRONT);
+    body.SetScale({1, -1});
     body.Add<WorldSprite>(Sprites::Get(shot.bullet));
     object.SetActive(false);
     return bullet;
@@ -135,8 +135,8 @@ struct Armourer {
 
     Skeleton* AddSwipe(const char* skin, const char* animation) const {
         Skeleton* swipe = AddFigure("foe_swipe", skin, animation);
-        swipe->Owner().offset = {-0.45f, 0, -1};
-        swipe->Owner().scale = Vec2{-1, 1} * (height / SWIPE_HEIGHT);
+        swipe->Owner().SetOffset({-0.45f, 0, -1});
+        swipe->Owner().SetScale(Vec2{-1, 1} * (height / SWIPE_HEIGHT));
         return swipe;
     }
 
@@ -161,7 +161,7 @@ struct Armourer {
     EnemyAttack& operator()(const Quake& quake) const {
         auto& attack = part.Add<EnemyParticleAttack>();
         attack.mEffect = AddParticles(Tremor(quake.element));
-        attack.mEffect->Owner().offset = {-height / 2, 0.15f, -1};
+        attack.mEffect->Owner().SetOffset({-height / 2, 0.15f, -1});
         return attack;
     }
 
@@ -174,7 +174,7 @@ struct Armourer {
     EnemyAttack& operator()(const Shot& shot) const {
         auto& attack = part.Add<EnemyRangeAttack>();
         attack.mBulletSpawnPosition = &part.AddChild("Muzzle");
-        attack.mBulletSpawnPosition->rotation = shot.heading;
+        attack.mBulletSpawnPosition->SetRotation(shot.heading);
         attack.mEnemyBulletsPool = {
             &part.Spawn("Bullet", [shot](Object& o) -> EnemyBullet& { return BuildBullet(o, shot); })};
         attack.mFXsPool = {AddParticles(Hit(shot.element))};
@@ -188,7 +188,7 @@ struct Armourer {
         skill.mSoundName = "world_boss_skill";
         skill.boneName = "reach";
         ParticleMan& oinks = *AddParticles(Oinks());
-        oinks.Owner().offset = {-1, height * 0.45f, -1};
+        oinks.Owner().SetOffset({-1, height * 0.45f, -1});
         enemy.ArmWorldBoss(skill, oinks);
         return part.Add<WorldBossAttack>();
     }

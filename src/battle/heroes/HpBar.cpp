@@ -19,8 +19,8 @@ HpBar& HpBar::Build(Object& object, Color color, float width) {
     object.Add<WorldSprite>(Sprites::Get("hp_frame")).size = Vec2{width + 2 * RIM, HEIGHT + 2 * RIM};
 
     Object& fill = object.AddChild("Fill");
-    fill.pivot = {0, 0.5f};
-    fill.offset = {-width / 2, 0, -0.01f};
+    fill.SetPivot({0, 0.5f});
+    fill.SetOffset({-width / 2, 0, -0.01f});
     bar.mRenderer = &fill.Add<WorldSprite>(Sprites::Get("hp_fill"));
     bar.mRenderer->size = Vec2{width, HEIGHT};
     bar.mWidth = width;

@@ -38,7 +38,7 @@ void Stage::Visit(const Object& object, const Placement& parent) {
     Placement placement = parent;
     placement.toWorld = parent.toWorld * object.ToParent(parent.rect);
     placement.rect = object.RectWithin(parent.rect);
-    placement.depth += object.offset.z;
+    placement.depth += object.Offset().z;
     for (const auto& component : object.mComponents)
         if (component->IsRunning())
             component->Adjust(placement);

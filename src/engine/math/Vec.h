@@ -52,6 +52,20 @@ constexpr Vec3 WithZ(Vec2 point, float z = 0) {
     return {point.x, point.y, z};
 }
 
+// A copy with one coordinate replaced.
+constexpr Vec2 WithX(Vec2 point, float x) {
+    return {x, point.y};
+}
+constexpr Vec2 WithY(Vec2 point, float y) {
+    return {point.x, y};
+}
+constexpr Vec3 WithX(Vec3 point, float x) {
+    return {x, point.y, point.z};
+}
+constexpr Vec3 WithY(Vec3 point, float y) {
+    return {point.x, y, point.z};
+}
+
 constexpr float Dot(Vec3 a, Vec3 b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }

@@ -3,6 +3,8 @@
 #include "engine/math/Affine.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -117,23 +119,44 @@ public:
 
     // ---- Placement
 
-    // From the parent's pivot. Without rectangles this is the same as `offset`.
+    // Each object keeps its world placement and rectangle from the last read. Every setter, and a change of parent,
+    // throws away what it and all beneath it kept.
+
+    Vec3 Offset() const { return mOffset; } // of the pivot from its anchor point
+    void SetOffset(Vec3 offset) { Change(mOffset, offset); }
+    float Rotation() const { return mRotation; } // degrees, anticlockwise
+    void SetRotation(float degrees) { Change(mRotation, degrees); }
+    Vec2 Scale() const { return mScale; }
+    void SetScale(Vec2 scale) { Change(mScale, scale); }
+    void SetScale(float both) { SetScale({both, both}); }
+    Vec2 AnchorMin() const { return mAnchorMin; } // shares of the parent's rectangle
+    void SetAnchorMin(Vec2 anchor) { Change(mAnchorMin, anchor); }
+    Vec2 AnchorMax() const { return mAnchorMax; }
+    void SetAnchorMax(Vec2 anchor) { Change(mAnchorMax, anchor); }
+    Vec2 Pivot() const { return mPivot; } // shares of its own rectangle
+    void SetPivot(Vec2 pivot) { Change(mPivot, pivot); }
+    Vec2 SizeDelta() const { return mSizeDelta; } // its size beyond what the anchors span
+    void SetSizeDelta(Vec2 delta) { Change(mSizeDelta, delta); }
+    // Another number whenever any of the above changes, and never the same for two objects, so that a layout can
+    // tell that nothing moved from one word.
+    std::uint64_t PlacementStamp() const { return mPlacementStamp; }
+
+    // From the parent's pivot. Without rectangles this is the same as `Offset()`.
     Vec3 LocalPosition() const;
     void SetLocalPosition(Vec3 position);
     Vec3 Position() const;
     void SetPosition(Vec3 position);
     float WorldRotation() const;
     void SetWorldRotation(float degrees);
-    void SetScale(float both) { scale = {both, both}; }
 
-    Affine LocalToWorld() const;
+    Affine LocalToWorld() const { return Located().toWorld; }
     Vec3 ToWorld(Vec3 local) const;
     Vec3 ToLocal(Vec3 world) const;
 
     Vec2 Size() const;
     void SetSize(Vec2 size);
     // The rectangle in the object's own space, and the upright one around it in the world.
-    Rect LocalRect() const { return RectWithin(ParentRect()); }
+    Rect LocalRect() const { return Located().rect; }
     Rect WorldRect() const;
 
     // Gives the rectangle a size and puts its centre at `position` from that point of the parent (see Anchor.h).
@@ -141,22 +164,17 @@ public:
     // Makes the rectangle follow the parent's.
     Object& Stretch(Insets margin = {});
 
-    // The same, for a walk down the tree that knows the parent's rectangle already.
+    // The same, worked out afresh from the parent's rectangle, for a walk down the tree that knows it already.
     Rect RectWithin(const Rect& parent) const {
-        const Vec2 size = parent.Size() * (anchorMax - anchorMin) + sizeDelta;
-        const Vec2 corner = -size * pivot;
+        const Vec2 size = parent.Size() * (mAnchorMax - mAnchorMin) + mSizeDelta;
+        const Vec2 corner = -size * mPivot;
         return {corner, corner + size};
     }
-    Affine ToParent(const Rect& parent) const { return Affine::Of(AnchorPoint(parent) + offset.XY(), rotation, scale); }
+    Affine ToParent(const Rect& parent) const {
+        return Affine::Of(AnchorPoint(parent) + mOffset.XY(), mRotation, mScale);
+    }
 
     std::string name;
-    Vec3 offset;        // of the pivot from its anchor point
-    float rotation = 0; // degrees, anticlockwise
-    Vec2 scale{1, 1};
-    Vec2 anchorMin{0.5f, 0.5f}; // shares of the parent's rectangle
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f}; // shares of its own rectangle
-    Vec2 sizeDelta;         // its size beyond what the anchors span
 
 private:
     friend class Component;
@@ -174,16 +192,39 @@ private:
     void DestroyNow();
     void RemoveNow(Component& component);
 
-    // Its rectangle and its placement in the world, worked out from the root down in one walk.
+    // Its rectangle, its placement in the world and its depth, kept until something above or at it moves.
     struct Placed {
         Rect rect;
         Affine toWorld;
+        float depth = 0;
     };
-    Placed Located() const;
+    const Placed& Located() const;
+    // Forgets the placement here and beneath. What is already forgotten has nothing kept beneath it.
+    void Moved();
+    // Only other bits count as a change: as floats, a zero would equal one of the other sign.
+    template <class T>
+    void Change(T& field, T value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0)
+            return;
+        field = value;
+        mPlacementStamp = NewStamp();
+        Moved();
+    }
+    static std::uint64_t NewStamp();
 
     Rect ParentRect() const { return mParent ? mParent->LocalRect() : Rect{}; }
-    Vec2 AnchorPoint(const Rect& parent) const { return parent.At(anchorMin + (anchorMax - anchorMin) * pivot); }
-    float Depth() const { return offset.z + (mParent ? mParent->Depth() : 0); }
+    Vec2 AnchorPoint(const Rect& parent) const { return parent.At(mAnchorMin + (mAnchorMax - mAnchorMin) * mPivot); }
+
+    Vec3 mOffset;
+    float mRotation = 0;
+    Vec2 mScale{1, 1};
+    Vec2 mAnchorMin{0.5f, 0.5f};
+    Vec2 mAnchorMax{0.5f, 0.5f};
+    Vec2 mPivot{0.5f, 0.5f};
+    Vec2 mSizeDelta;
+    std::uint64_t mPlacementStamp = NewStamp();
+    mutable Placed mPlaced;
+    mutable bool mPlacedKept = false;
 
     Object* mParent = nullptr;
     std::vector<std::unique_ptr<Component>> mComponents;

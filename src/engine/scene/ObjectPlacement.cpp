@@ -1,39 +1,56 @@
 #include "engine/scene/Object.h"
 
+#include <atomic>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine {
 
-Object::Placed Object::Located() const {
-    if (!mParent)
-        return {RectWithin({}), ToParent({})};
-    const Placed above = mParent->Located();
-    return {RectWithin(above.rect), above.toWorld * ToParent(above.rect)};
+const Object::Placed& Object::Located() const {
+    if (mPlacedKept)
+        return mPlaced;
+    if (!mParent) {
+        mPlaced = {RectWithin({}), ToParent({}), mOffset.z + 0};
+    } else {
+        const Placed& above = mParent->Located();
+        mPlaced = {RectWithin(above.rect), above.toWorld * ToParent(above.rect), mOffset.z + above.depth};
+    }
+    mPlacedKept = true;
+    return mPlaced;
 }
 
-Affine Object::LocalToWorld() const {
-    return Located().toWorld;
+std::uint64_t Object::NewStamp() {
+    // Objects may be built away from the main thread.
+    static std::atomic<std::uint64_t> last = 0;
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void Object::Moved() {
+    if (!std::exchange(mPlacedKept, false))
+        return;
+    for (const auto& child : mChildren)
+        child->Moved();
 }
 
 Rect Object::WorldRect() const {
-    const Placed placed = Located();
+    const Placed& placed = Located();
     return placed.toWorld.Bounds(placed.rect);
 }
 
 Vec3 Object::ToWorld(Vec3 local) const {
-    return WithZ(LocalToWorld().Point(local.XY()), local.z + Depth());
+    return WithZ(LocalToWorld().Point(local.XY()), local.z + Located().depth);
 }
 
 Vec3 Object::ToLocal(Vec3 world) const {
-    return WithZ(LocalToWorld().Inverse().Point(world.XY()), world.z - Depth());
+    return WithZ(LocalToWorld().Inverse().Point(world.XY()), world.z - Located().depth);
 }
 
 Vec3 Object::LocalPosition() const {
-    return offset + WithZ(AnchorPoint(ParentRect()));
+    return mOffset + WithZ(AnchorPoint(ParentRect()));
 }
 
 void Object::SetLocalPosition(Vec3 position) {
-    offset = position - WithZ(AnchorPoint(ParentRect()));
+    SetOffset(position - WithZ(AnchorPoint(ParentRect())));
 }
 
 Vec3 Object::Position() const {
@@ -45,11 +62,11 @@ void Object::SetPosition(Vec3 position) {
 }
 
 float Object::WorldRotation() const {
-    return rotation + (mParent ? mParent->WorldRotation() : 0);
+    return mRotation + (mParent ? mParent->WorldRotation() : 0);
 }
 
 void Object::SetWorldRotation(float degrees) {
-    rotation += degrees - WorldRotation();
+    SetRotation(mRotation + (degrees - WorldRotation()));
 }
 
 Vec2 Object::Size() const {
@@ -57,21 +74,22 @@ Vec2 Object::Size() const {
 }
 
 void Object::SetSize(Vec2 size) {
-    sizeDelta = size - ParentRect().Size() * (anchorMax - anchorMin);
+    SetSizeDelta(size - ParentRect().Size() * (mAnchorMax - mAnchorMin));
 }
 
 Object& Object::Place(Vec2 anchor, Vec2 position, Vec2 size) {
-    anchorMin = anchorMax = anchor;
-    sizeDelta = size;
-    offset = WithZ(position + size * (pivot - Vec2{0.5f, 0.5f}), offset.z);
+    SetAnchorMin(anchor);
+    SetAnchorMax(anchor);
+    SetSizeDelta(size);
+    SetOffset(WithZ(position + size * (mPivot - Vec2{0.5f, 0.5f}), mOffset.z));
     return *this;
 }
 
 Object& Object::Stretch(Insets margin) {
-    anchorMin = {0, 0};
-    anchorMax = {1, 1};
-    sizeDelta = {-margin.left - margin.right, -margin.top - margin.bottom};
-    offset = WithZ(Vec2{margin.left, margin.bottom} + sizeDelta * pivot, offset.z);
+    SetAnchorMin({0, 0});
+    SetAnchorMax({1, 1});
+    SetSizeDelta({-margin.left - margin.right, -margin.top - margin.bottom});
+    SetOffset(WithZ(Vec2{margin.left, margin.bottom} + mSizeDelta * mPivot, mOffset.z));
     return *this;
 }
 
@@ -85,12 +103,13 @@ void Object::SetParent(Object& parent, bool keepWorldPlacement) {
     const Vec2 size = Size();
     parent.mChildren.push_back(Detach());
     mParent = &parent;
+    Moved();
     if (keepWorldPlacement) {
         // A mirror image stays a negative x scale rather than becoming a half turn.
         const Affine local = parent.LocalToWorld().Inverse() * world;
         const float mirror = local.Determinant() < 0 ? -1 : 1;
-        scale = {local.xAxis.Length() * mirror, local.yAxis.Length()};
-        rotation = std::atan2(-local.yAxis.x, local.yAxis.y) / RADIANS_PER_DEGREE;
+        SetScale({local.xAxis.Length() * mirror, local.yAxis.Length()});
+        SetRotation(std::atan2(-local.yAxis.x, local.yAxis.y) / RADIANS_PER_DEGREE);
         SetSize(size);
         SetPosition(position);
     }

@@ -32,6 +32,12 @@ Tween Field(const Tracked& target, T& field, T to, float seconds) {
         target, to, seconds, [&field] { return field; }, [&field](const T& value) { field = value; });
 }
 
+// A placement goes through its setter, which tells what is beneath that it moved.
+template <class T>
+Tween Placement(Object& target, T (Object::*get)() const, void (Object::*set)(T), T to, float seconds) {
+    return Property(target, to, seconds, std::bind_front(get, &target), std::bind_front(set, &target));
+}
+
 // A way to read and write where an object is.
 struct Space {
     Vec3 (Object::*get)() const;
@@ -42,7 +48,7 @@ constexpr Space WORLD{&Object::Position, &Object::SetPosition};
 constexpr Space LOCAL{&Object::LocalPosition, &Object::SetLocalPosition};
 
 Tween MoveIn(Space space, Object& target, Vec3 to, float seconds) {
-    return Property(target, to, seconds, std::bind_front(space.get, &target), std::bind_front(space.set, &target));
+    return Placement(target, space.get, space.set, to, seconds);
 }
 
 Tween MoveAlong(Space space, float Vec3::*axis, Object& target, float to, float seconds) {
@@ -82,11 +88,11 @@ Tween LocalMoveY(Object& target, float to, float seconds) {
 }
 
 Tween Offset(Object& target, Vec2 to, float seconds) {
-    return Field(target, target.offset, WithZ(to, target.offset.z), seconds);
+    return Placement(target, &Object::Offset, &Object::SetOffset, WithZ(to, target.Offset().z), seconds);
 }
 
 Tween Scale(Object& target, Vec2 to, float seconds) {
-    return Field(target, target.scale, to, seconds);
+    return Placement(target, &Object::Scale, &Object::SetScale, to, seconds);
 }
 
 Tween Scale(Object& target, float to, float seconds) {
@@ -97,15 +103,15 @@ Tween PunchScale(Object& target, Vec2 punch, float seconds, int swingsPerSecond,
     const float swings = std::max(2.0f, std::floor(static_cast<float>(swingsPerSecond) * seconds));
     const auto show = [=, &target](Vec2 rest, float share) {
         const float swing = std::sin(share * swings * std::numbers::pi_v<float>) * (1 - share);
-        target.scale = rest + punch * (swing < 0 ? swing * elasticity : swing);
+        target.SetScale(rest + punch * (swing < 0 ? swing * elasticity : swing));
     };
     return Starting(
-               target, seconds, [&target] { return target.scale; }, show)
+               target, seconds, [&target] { return target.Scale(); }, show)
         .SetEase(Ease::Linear);
 }
 
 Tween Rotate(Object& target, float degrees, float seconds) {
-    return Field(target, target.rotation, degrees, seconds);
+    return Placement(target, &Object::Rotation, &Object::SetRotation, degrees, seconds);
 }
 
 Tween Fade(Drawable& target, float alpha, float seconds) {

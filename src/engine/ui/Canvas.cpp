@@ -16,7 +16,7 @@ void Canvas::Fit() {
         return;
     const Affine view = Camera::ViewOf(camera);
     const Affine toWorld = view.Inverse();
-    object.sizeDelta = Screen::Size() / ScaleFactor();
+    object.SetSizeDelta(Screen::Size() / ScaleFactor());
     object.SetScale(ScaleFactor() * toWorld.xAxis.x);
     object.SetPosition(WithZ(toWorld.Point(Screen::Size() / 2), object.Position().z));
     Print(mFitted, view);

@@ -44,7 +44,7 @@ void GridLayout::Arrange() {
         for (Object* cell : row.cells) {
             const Vec2 size = cell->Size();
             const Vec2 corner{left, top - (row.size.y + size.y) / 2};
-            cell->SetLocalPosition(WithZ(corner + size * cell->pivot, cell->offset.z));
+            cell->SetLocalPosition(WithZ(corner + size * cell->Pivot(), cell->Offset().z));
             left += size.x + spacing.x;
         }
         top -= row.size.y + spacing.y;

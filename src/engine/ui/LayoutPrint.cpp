@@ -5,8 +5,7 @@
 namespace Engine {
 
 LayoutPrint& LayoutPrint::operator<<(const Object& object) {
-    return *this << &object << object.IsActive() << object.offset << object.rotation << object.scale << object.anchorMin
-                 << object.anchorMax << object.pivot << object.sizeDelta;
+    return *this << &object << object.IsActive() << object.PlacementStamp();
 }
 
 } // namespace Engine

@@ -21,11 +21,12 @@ public:
     LayoutPrint& operator<<(int value) { return Add(static_cast<std::uint32_t>(value)); }
     LayoutPrint& operator<<(bool value) { return Add(value); }
     LayoutPrint& operator<<(const void* address) { return Add(std::bit_cast<std::uintptr_t>(address)); }
+    LayoutPrint& operator<<(std::uint64_t value) { return Add(value); }
     LayoutPrint& operator<<(Vec2 v) { return *this << v.x << v.y; }
     LayoutPrint& operator<<(Vec3 v) { return *this << v.x << v.y << v.z; }
     LayoutPrint& operator<<(const Rect& rect) { return *this << rect.min << rect.max; }
     LayoutPrint& operator<<(const Affine& affine) { return *this << affine.xAxis << affine.yAxis << affine.origin; }
-    // What a layout may write to a child, and what that depends on of the child.
+    // What a layout may write to a child, and what that depends on of the child: its placement, by its stamp.
     LayoutPrint& operator<<(const Object& object);
 
     bool operator==(const LayoutPrint&) const = default;

@@ -34,25 +34,26 @@ Rect ScrollView::Range() const {
     const Rect covered = content->ToParent(view).Bounds(content->LocalRect());
     const Vec2 slack{std::max(covered.Size().x - view.Size().x, 0.0f),
                      std::max(covered.Size().y - view.Size().y, 0.0f)};
-    const Vec2 topLeft = content->offset.XY() + Vec2{view.min.x - covered.min.x, view.max.y - covered.max.y};
+    const Vec2 topLeft = content->Offset().XY() + Vec2{view.min.x - covered.min.x, view.max.y - covered.max.y};
     return {{topLeft.x - slack.x, topLeft.y}, {topLeft.x, topLeft.y + slack.y}};
 }
 
 Vec2 ScrollView::Overshoot() const {
     const Rect range = Range();
-    const Vec2 at = content->offset.XY();
+    const Vec2 at = content->Offset().XY();
     return (at - Vec2{std::clamp(at.x, range.min.x, range.max.x), std::clamp(at.y, range.min.y, range.max.y)}) * Axes();
 }
 
 Vec2 ScrollView::NormalizedPosition() const {
     const Rect range = Range();
-    const Vec2 travelled = range.max - content->offset.XY();
+    const Vec2 travelled = range.max - content->Offset().XY();
     return {range.Size().x > 0 ? travelled.x / range.Size().x : 0,
             range.Size().y > 0 ? travelled.y / range.Size().y : 1};
 }
 
 void ScrollView::SetNormalizedPosition(Vec2 position) {
-    content->offset += WithZ((Range().At(Vec2{1, 1} - position) - content->offset.XY()) * Axes());
+    content->SetOffset(content->Offset() +
+                       WithZ((Range().At(Vec2{1, 1} - position) - content->Offset().XY()) * Axes()));
     velocity = {};
 }
 
@@ -63,7 +64,7 @@ void ScrollView::OnDragBegin(const PointerEvent& /*event*/) {
 
 void ScrollView::OnDrag(const PointerEvent& event) {
     const Vec2 delta = Owner().LocalToWorld().Inverse().Direction(event.worldDelta) * Axes();
-    content->offset += WithZ(delta * (Overshoot() == Vec2{} ? 1 : GIVE_BEYOND_THE_END));
+    content->SetOffset(content->Offset() + WithZ(delta * (Overshoot() == Vec2{} ? 1 : GIVE_BEYOND_THE_END)));
 }
 
 void ScrollView::OnDragEnd(const PointerEvent& /*event*/) {
@@ -71,8 +72,8 @@ void ScrollView::OnDragEnd(const PointerEvent& /*event*/) {
 }
 
 void ScrollView::OnWheel(float notches) {
-    content->offset += WithZ((vertical ? Vec2{0, -1} : Vec2{1, 0}) * (notches * PIXELS_PER_NOTCH));
-    content->offset -= WithZ(Overshoot());
+    content->SetOffset(content->Offset() + WithZ((vertical ? Vec2{0, -1} : Vec2{1, 0}) * (notches * PIXELS_PER_NOTCH)));
+    content->SetOffset(content->Offset() - WithZ(Overshoot()));
     velocity = {};
 }
 
@@ -81,10 +82,10 @@ void ScrollView::OnLateUpdate() {
     if (!content || seconds <= 0)
         return;
     if (mDragging)
-        velocity = Lerp(velocity, (content->offset.XY() - mLastOffset) / seconds, Clamp01(seconds * SPRING));
+        velocity = Lerp(velocity, (content->Offset().XY() - mLastOffset) / seconds, Clamp01(seconds * SPRING));
     else
         Glide(seconds);
-    if (std::exchange(mLastOffset, content->offset.XY()) != content->offset.XY())
+    if (std::exchange(mLastOffset, content->Offset().XY()) != content->Offset().XY())
         onValueChanged.Raise(NormalizedPosition());
 }
 
@@ -95,7 +96,7 @@ void ScrollView::Glide(float seconds) {
         velocity * (overshoot == Vec2{} ? std::pow(SPEED_LEFT_AFTER_A_SECOND, seconds) : (1 - pull) * (1 - pull));
     if (!inertia || velocity.Length() < RESTING_SPEED)
         velocity = {};
-    content->offset += WithZ(velocity * seconds - overshoot * (overshoot.Length() < 1 ? 1 : pull));
+    content->SetOffset(content->Offset() + WithZ(velocity * seconds - overshoot * (overshoot.Length() < 1 ? 1 : pull)));
 }
 
 } // namespace Engine

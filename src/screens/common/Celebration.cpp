@@ -94,12 +94,14 @@ Object& AddConfetti(Object& parent, const Spot& spot) {
 }
 
 void Throb(Object& object) {
-    object.Add<Swing>([rest = object.scale](Object& it, float wave) { it.scale = rest * (1 + THROB_SHARE * wave); });
+    object.Add<Swing>(
+        [rest = object.Scale()](Object& it, float wave) { it.SetScale(rest * (1 + THROB_SHARE * wave)); });
 }
 
 void Hover(Object& object, float height) {
-    object.Add<Swing>(
-        [rest = object.offset.y, height](Object& it, float wave) { it.offset.y = rest + height * wave / 2; });
+    object.Add<Swing>([rest = object.Offset().y, height](Object& it, float wave) {
+        it.SetOffset(WithY(it.Offset(), rest + height * wave / 2));
+    });
 }
 
 void Bubble(Object& object) {

@@ -57,7 +57,7 @@ void HudTab::Show(bool open, bool withHint) {
     mLock->SetActive(!open);
     mHint->SetActive(withHint);
     mTitle->color = open ? WHITE : MUTED;
-    mTitle->Owner().offset.y = withHint ? TITLE_Y_OVER_HINT : TITLE_Y;
+    mTitle->Owner().SetOffset(WithY(mTitle->Owner().Offset(), withHint ? TITLE_Y_OVER_HINT : TITLE_Y));
 }
 
 } // namespace Pellbolt::UI

@@ -20,7 +20,7 @@ constexpr float TAIL = 22;
 } // namespace
 
 void MoveTooltip::Toggle(const HeroData& hero, int index, float x) {
-    const bool wasHere = IsActive() && Owner().offset.x == x;
+    const bool wasHere = IsActive() && Owner().Offset().x == x;
     Hide();
     if (wasHere)
         return;
@@ -28,7 +28,7 @@ void MoveTooltip::Toggle(const HeroData& hero, int index, float x) {
     txtNameSkill->text = move.GetName();
     txtTypeSkill->text = index == 0 ? "<color=#C90E0E>ACTIVE</color>" : "<color=#1754FF>PASSIVE</color>";
     txtDescSkill->text = move.GetDescription();
-    Owner().offset.x = x;
+    Owner().SetOffset(WithX(Owner().Offset(), x));
     SetActive(true);
 }
 

@@ -12,7 +12,7 @@ public:
 
 private:
     void OnUpdate() override {
-        Owner().rotation = std::fmod(Owner().rotation + mDegreesPerSecond * Engine::Time::RealDelta(), 360.0f);
+        Owner().SetRotation(std::fmod(Owner().Rotation() + mDegreesPerSecond * Engine::Time::RealDelta(), 360.0f));
     }
 
     float mDegreesPerSecond;

@@ -27,7 +27,7 @@ LineAlignment::Places LineAlignment::Collect() {
     for (Object* child : Owner().Children()) {
         if (child->IsActive()) {
             mChildren.emplace_back(child);
-            places.push_back((IsAnchored() ? child->offset : child->LocalPosition()).XY());
+            places.push_back((IsAnchored() ? child->Offset() : child->LocalPosition()).XY());
         }
     }
     return places;
@@ -38,9 +38,9 @@ void LineAlignment::Blend(const Places& from, const Places& to, float share) {
         Object* child = mChildren[i];
         if (!child)
             continue;
-        const Vec3 place = WithZ(Lerp(from[i], to[i], share), child->offset.z);
+        const Vec3 place = WithZ(Lerp(from[i], to[i], share), child->Offset().z);
         if (IsAnchored())
-            child->offset = place;
+            child->SetOffset(place);
         else
             child->SetLocalPosition(place);
     }

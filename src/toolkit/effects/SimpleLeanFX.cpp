@@ -101,10 +101,10 @@ void SimpleLeanFX::Shake(Object& target, float time, float intensity, Action onF
         target.SetPosition(position + InsideUnitSphere() * reach);
         target.SetWorldRotation(Jolted(rotation, reach));
     };
-    const auto restore = [&target, position, rotation, scale = target.scale] {
+    const auto restore = [&target, position, rotation, scale = target.Scale()] {
         target.SetPosition(position);
         target.SetWorldRotation(rotation);
-        target.scale = scale;
+        target.SetScale(scale);
     };
     Tweens::Kill(target);
     Play(target, time, apply, restore, std::move(onFinished));

@@ -36,25 +36,25 @@ void SetZ(Object& object, float value) {
 }
 
 void FlipX(Object& object) {
-    object.scale.x = -object.scale.x;
+    object.SetScale(WithX(object.Scale(), -object.Scale().x));
 }
 
 void FlipY(Object& object) {
-    object.scale.y = -object.scale.y;
+    object.SetScale(WithY(object.Scale(), -object.Scale().y));
 }
 
 void FlipX(Object& object, int direction) {
-    object.scale.x = Facing(object.scale.x, direction);
+    object.SetScale(WithX(object.Scale(), Facing(object.Scale().x, direction)));
 }
 
 void FlipY(Object& object, int direction) {
-    object.scale.y = Facing(object.scale.y, direction);
+    object.SetScale(WithY(object.Scale(), Facing(object.Scale().y, direction)));
 }
 
 void Reset(Object& object) {
     object.SetLocalPosition({});
     object.SetScale(1);
-    object.rotation = 0;
+    object.SetRotation(0);
 }
 
 std::vector<Object*> GetAllChildren(Object& object) {
@@ -65,7 +65,7 @@ std::vector<Object*> GetAllChildren(Object& object) {
 }
 
 Rect Bounds(const Object& rect) {
-    const Vec2 min = rect.offset.XY() - rect.pivot * rect.Size();
+    const Vec2 min = rect.Offset().XY() - rect.Pivot() * rect.Size();
     return {min, min + rect.Size()};
 }
 

@@ -14,19 +14,19 @@ void SetZ(Engine::Object& object, float value);
 
 // From a widget's anchors.
 inline void SetAnchoredX(Engine::Object& rect, float value) {
-    rect.offset.x = value;
+    rect.SetOffset(WithX(rect.Offset(), value));
 }
 
 inline void SetAnchoredY(Engine::Object& rect, float value) {
-    rect.offset.y = value;
+    rect.SetOffset(WithY(rect.Offset(), value));
 }
 
 inline void SetScaleX(Engine::Object& object, float value) {
-    object.scale.x = value;
+    object.SetScale(WithX(object.Scale(), value));
 }
 
 inline void SetScaleY(Engine::Object& object, float value) {
-    object.scale.y = value;
+    object.SetScale(WithY(object.Scale(), value));
 }
 
 void FlipX(Engine::Object& object);

@@ -44,19 +44,19 @@ Routine OptimizedVerticalScrollView::IE_ScrollNextFrame(float value) {
 void OptimizedVerticalScrollView::MoveToTargetIndex(int index, bool tween) {
     const int row = index / totalCellOnRow;
     const float travel = ContentLength() - ViewLength();
-    const float depth = mLinePitch * (static_cast<float>(row) - 0.5f + prefab->Owner().pivot.y);
+    const float depth = mLinePitch * (static_cast<float>(row) - 0.5f + prefab->Owner().Pivot().y);
     const float target = std::min(depth, travel) - travel / 2;
 
     Object& moved = *content();
     scrollView->velocity = {};
     Tweens::Kill(moved);
-    if (!tween || moved.offset.y == target) {
-        moved.offset = {0, target, 0};
+    if (!tween || moved.Offset().y == target) {
+        moved.SetOffset({0, target, 0});
         return;
     }
-    const float seconds = std::clamp(std::abs(moved.offset.y - target) / MOVE_SPEED, SHORTEST_MOVE, LONGEST_MOVE);
-    const auto snapTo = [&moved](float y) { moved.offset.y = std::round(y); };
-    Tweens::Value(moved, moved.offset.y, target, seconds, snapTo).RealTime();
+    const float seconds = std::clamp(std::abs(moved.Offset().y - target) / MOVE_SPEED, SHORTEST_MOVE, LONGEST_MOVE);
+    const auto snapTo = [&moved](float y) { moved.SetOffset(WithY(moved.Offset(), std::round(y))); };
+    Tweens::Value(moved, moved.Offset().y, target, seconds, snapTo).RealTime();
 }
 
 } // namespace Utilities

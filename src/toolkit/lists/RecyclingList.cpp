@@ -44,7 +44,7 @@ void RecyclingList::Initialize(int totalItems, bool force) {
         row.UpdateContent(index, true);
     }
     prefab->SetActive(false);
-    container->offset = WithZ(Growth() * (ContentLength() - ViewLength()) / 2);
+    container->SetOffset(WithZ(Growth() * (ContentLength() - ViewLength()) / 2));
     scrollView->velocity = {};
 }
 
@@ -54,7 +54,7 @@ void RecyclingList::SizeContent() {
     mLinePitch = Along(mRowSize) + spacing;
     const auto cells = static_cast<float>(CellsOnLine());
     const float length = mLinePitch * std::ceil(static_cast<float>(total) / cells);
-    container->pivot = Anchor::CENTER;
+    container->SetPivot(Anchor::CENTER);
     container->Place(Anchor::CENTER, {},
                      Axis() == Direction::Vertical ? Vec2{mRowSize.x * cells, length} : Vec2{length, mRowSize.y});
 }
@@ -66,7 +66,7 @@ void RecyclingList::Place(OptimizedScrollItem& row, int index) const {
         const auto column = static_cast<float>(index % CellsOnLine());
         position.x = (mRowSize.x + spacing) * (column + 0.5f) - container->Size().x / 2;
     }
-    row.Owner().offset = WithZ(position);
+    row.Owner().SetOffset(WithZ(position));
     FitRow(row.Owner());
 }
 

@@ -24,10 +24,10 @@ void HoledLayerMask::OnEnabled() {
     for (Image* border : Borders())
         border->SetActive(mForceTutorial);
     mBounds = TransformExtension::Bounds(*rectContainer);
-    imgTop->Owner().pivot = Anchor::TOP;
-    imgBot->Owner().pivot = Anchor::BOTTOM;
-    imgLeft->Owner().pivot = Anchor::LEFT;
-    imgRight->Owner().pivot = Anchor::RIGHT;
+    imgTop->Owner().SetPivot(Anchor::TOP);
+    imgBot->Owner().SetPivot(Anchor::BOTTOM);
+    imgLeft->Owner().SetPivot(Anchor::LEFT);
+    imgRight->Owner().SetPivot(Anchor::RIGHT);
 }
 
 void HoledLayerMask::OnDisabled() {
@@ -37,16 +37,17 @@ void HoledLayerMask::OnDisabled() {
 void HoledLayerMask::OnUpdate() {
     FitBorders();
     if (mCurrentTarget && !mTweening)
-        imgHole->Owner().sizeDelta = mCurrentTarget->Size() * mCurrentTarget->scale;
+        imgHole->Owner().SetSizeDelta(mCurrentTarget->Size() * mCurrentTarget->Scale());
 }
 
 void HoledLayerMask::FitBorders() {
     const Rect hole = TransformExtension::Bounds(imgHole->Owner());
-    imgLeft->Owner().sizeDelta = {hole.min.x - mBounds.min.x, hole.Size().y};
-    imgRight->Owner().sizeDelta = {mBounds.max.x - hole.max.x, hole.Size().y};
-    imgTop->Owner().sizeDelta = {mBounds.Size().x, mBounds.max.y - hole.max.y};
-    imgBot->Owner().sizeDelta = {mBounds.Size().x, hole.min.y - mBounds.min.y};
-    imgLeft->Owner().offset.y = imgRight->Owner().offset.y = hole.Center().y;
+    imgLeft->Owner().SetSizeDelta({hole.min.x - mBounds.min.x, hole.Size().y});
+    imgRight->Owner().SetSizeDelta({mBounds.max.x - hole.max.x, hole.Size().y});
+    imgTop->Owner().SetSizeDelta({mBounds.Size().x, mBounds.max.y - hole.max.y});
+    imgBot->Owner().SetSizeDelta({mBounds.Size().x, hole.min.y - mBounds.min.y});
+    for (Image* side : {imgLeft, imgRight})
+        side->Owner().SetOffset(WithY(side->Owner().Offset(), hole.Center().y));
 }
 
 void HoledLayerMask::FocusToTargetImmediately(Object& target, bool forceTutorial, bool postChecking) {
@@ -57,15 +58,15 @@ void HoledLayerMask::FocusToTargetImmediately(Object& target, bool forceTutorial
 
     Object& hole = imgHole->Owner();
     hole.SetPosition(target.Position());
-    hole.sizeDelta = target.Size();
-    hole.offset += WithZ(target.Size() * (Anchor::CENTER - target.pivot));
+    hole.SetSizeDelta(target.Size());
+    hole.SetOffset(hole.Offset() + WithZ(target.Size() * (Anchor::CENTER - target.Pivot())));
     imgHole->catchesPointer = false;
     // Now, so that no frame is drawn or clicked with the borders of the step before.
     FitBorders();
 
     if (!postChecking)
         return;
-    mHandModel->Owner().rotation = 0;
+    mHandModel->Owner().SetRotation(0);
     mTweenAnimation.Restart();
     if (mHandModel->AnimationName() != ANIM_TAP)
         mHandModel->Play(ANIM_TAP, true);
@@ -100,7 +101,7 @@ Routine HoledLayerMask::IE_PostCheck(Action check) {
 }
 
 void HoledLayerMask::FlipHand() {
-    mHandModel->Owner().rotation = FLIPPED_DEGREES;
+    mHandModel->Owner().SetRotation(FLIPPED_DEGREES);
 }
 
 void HoledLayerMask::Hold() {

@@ -22,7 +22,7 @@ void CustomToggleSlider::Refresh() {
     if (auto* image = dynamic_cast<Image*>(Graphic()))
         image->sprite = IsOn() ? sptOnButton : sptOffButton;
     if (toggleTransform)
-        toggleTransform->offset = WithZ(IsOn() ? onPosition : offPosition, toggleTransform->offset.z);
+        toggleTransform->SetOffset(WithZ(IsOn() ? onPosition : offPosition, toggleTransform->Offset().z));
     ScaleTo(1);
 }
 
@@ -42,7 +42,7 @@ void CustomToggleSlider::OnPointerClick(const PointerEvent& event) {
 
 void CustomToggleSlider::ScaleTo(float share) {
     if (enabledFX)
-        Owner().scale = initialScale * share;
+        Owner().SetScale(initialScale * share);
 }
 
 } // namespace Utilities

@@ -17,7 +17,7 @@ void CustomToggleTab::Refresh() {
     if (background && sptActiveBackground && sptInactiveBackground)
         background->sprite = IsOn() ? sptActiveBackground : sptInactiveBackground;
     if (sizeActive != Vec2{} && sizeDeactive != Vec2{})
-        Owner().sizeDelta = IsOn() ? sizeActive : sizeDeactive;
+        Owner().SetSizeDelta(IsOn() ? sizeActive : sizeDeactive);
     if (background && colorActiveBackground != CLEAR && colorInactiveBackground != CLEAR)
         background->color = IsOn() ? colorActiveBackground : colorInactiveBackground;
 }

@@ -9,7 +9,8 @@ namespace Utilities::ComponentExtension {
 namespace {
 
 Vec2 Resize(Image& image, float factor, bool preferNative) {
-    return image.Owner().sizeDelta = image.sprite->size * (preferNative ? std::min(factor, 1.0f) : factor);
+    image.Owner().SetSizeDelta(image.sprite->size * (preferNative ? std::min(factor, 1.0f) : factor));
+    return image.Owner().SizeDelta();
 }
 
 } // namespace
@@ -47,7 +48,8 @@ Vec2 Sketch(Image& image, Vec2 preferredSize, bool preferNative) {
 
 Vec2 SetNativeSize(Image& image, Vec2 maxSize) {
     const Vec2 native = image.sprite ? image.sprite->size : maxSize;
-    return image.Owner().sizeDelta = {std::min(native.x, maxSize.x), std::min(native.y, maxSize.y)};
+    image.Owner().SetSizeDelta({std::min(native.x, maxSize.x), std::min(native.y, maxSize.y)});
+    return image.Owner().SizeDelta();
 }
 
 } // namespace Utilities::ComponentExtension

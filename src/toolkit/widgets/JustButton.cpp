@@ -18,10 +18,10 @@ constexpr std::array PIVOTS{Anchor::BOTTOM,    Anchor::TOP,          Anchor::TOP
 
 // The rectangle stays where it is.
 void SetPivot(Object& rect, Vec2 pivot) {
-    if (rect.pivot == pivot)
+    if (rect.Pivot() == pivot)
         return;
-    const Vec3 position = rect.LocalPosition() - WithZ((rect.pivot - pivot) * rect.Size());
-    rect.pivot = pivot;
+    const Vec3 position = rect.LocalPosition() - WithZ((rect.Pivot() - pivot) * rect.Size());
+    rect.SetPivot(pivot);
     rect.SetLocalPosition(position);
 }
 
@@ -122,9 +122,9 @@ void JustButton::Relax() {
 }
 
 void JustButton::ScaleTo(float share) {
-    Owner().scale = mInitialScale * share;
+    Owner().SetScale(mInitialScale * share);
     for (Object* related : mRelatedObjects)
-        related->scale = mInitialScale * share;
+        related->SetScale(mInitialScale * share);
 }
 
 } // namespace Utilities

@@ -41,7 +41,7 @@ TEST_F(BattleEffectsTest, ADamageNumberPopsRisesFadesAndHidesAtThePaceOfItsStyle
         number.SetActive(true);
         Run(c.seconds / 5);
         EXPECT_EQ(LabelOf(number).text, "-" + BigNumberAlpha(1500).GetKKKString());
-        EXPECT_NEAR(number.Owner().scale.x, 4.0f / 3, 0.1);
+        EXPECT_NEAR(number.Owner().Scale().x, 4.0f / 3, 0.1);
         Run(c.seconds * 0.4);
         EXPECT_EQ(LabelOf(number).color.a, 1);
         Run(c.seconds * 0.4 + 2 * FRAME);
@@ -57,7 +57,7 @@ TEST_F(BattleEffectsTest, ANumberShownAgainInMidFlightStartsOver) {
     Run(0.4);
     number.SetActive(false);
     number.SetActive(true);
-    EXPECT_FLOAT_EQ(number.Owner().scale.x, 2.0f / 3);
+    EXPECT_FLOAT_EQ(number.Owner().Scale().x, 2.0f / 3);
     Run(0.2);
     EXPECT_EQ(LabelOf(number).color.a, 1);
 }
@@ -89,7 +89,8 @@ TEST_F(BattleEffectsTest, DepthFollowsHeightOnShowingOrOnEveryStep) {
     still.Add<OderLayerZ>();
     moving.Add<OderLayerZUpdate>();
     Step(2);
-    still.offset.y = moving.offset.y = -2;
+    for (Object* object : {&still, &moving})
+        object->SetOffset(WithY(object->Offset(), -2));
     Step(2);
     EXPECT_EQ(still.Position().z, 600);
     EXPECT_EQ(moving.Position().z, 580);
@@ -123,7 +124,7 @@ TEST_F(BattleEffectsTest, AHelmetBouncesToRestAndAPieceFliesBackwards) {
     auto& head = Scene().Spawn("Head", &EnemyHead::Build);
     auto& piece = Scene().AddChild("Piece").Add<BodyPart>();
     piece.delay = 0.5f;
-    piece.Owner().scale.x = -1;
+    piece.Owner().SetScale(WithX(piece.Owner().Scale(), -1));
     head.Play();
     Run(0.4);
     EXPECT_EQ(piece.Position(), Vec3{});
@@ -155,7 +156,7 @@ TEST_F(BattleEffectsTest, ABeatenFigureBlinksUnderItsDriftingCash) {
 
 TEST_F(BattleEffectsTest, ABystanderWalksInAndOut) {
     Object& object = Scene().AddChild("Npc");
-    object.offset.x = -1;
+    object.SetOffset(WithX(object.Offset(), -1));
     auto& npc = object.Add<NpcControl>(object.Add<Skeleton>("goblin"));
     npc.Init();
     npc.Spawn();

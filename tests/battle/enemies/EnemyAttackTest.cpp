@@ -58,7 +58,7 @@ TEST_F(EnemyAttackTest, AShotHomesInEvenWhilePausedAndAfterItsShooterHasFallen) 
 TEST_F(EnemyAttackTest, AShotThatFliesPastStillHitsOnce) {
     int hits = 0;
     auto& bullet = Scene().AddChild("Bullet").Add<EnemyBullet>();
-    bullet.Owner().rotation = 180;
+    bullet.Owner().SetRotation(180);
     bullet.Init(
         {-1, 5, 0}, [&hits] { ++hits; }, 100);
     Step(3);

@@ -26,11 +26,11 @@ TEST_F(ShakingEffectTest, DiesDownAndReturnsHomeEvenWhenExtended) {
         mShaker.onManagedUpdate(0.25f);
         EXPECT_NE(mObject.Position(), HOME);
         EXPECT_LE(std::abs(mObject.Position().x - HOME.x), reach);
-        EXPECT_LE(std::abs(mObject.rotation), reach * 10);
+        EXPECT_LE(std::abs(mObject.Rotation()), reach * 10);
     }
     mShaker.onManagedUpdate(0.3f);
     EXPECT_EQ(mObject.Position(), HOME);
-    EXPECT_EQ(mObject.rotation, 0);
+    EXPECT_EQ(mObject.Rotation(), 0);
 }
 
 TEST_F(ShakingEffectTest, ANegativeDurationStopsItWhereItIs) {

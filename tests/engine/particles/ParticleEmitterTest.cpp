@@ -73,7 +73,7 @@ TEST_F(ParticleEmitterTest, ParticlesFlyAlikeInBothSpacesButOnlyLocalOnesFollow)
                                         .spread = 0,
                                         .gravity = 2,
                                         .worldSpace = worldSpace});
-        emitter.Owner().scale = {-2, 2};
+        emitter.Owner().SetScale({-2, 2});
         Run(1 + FRAME);
         emitter.SetPosition({10, 0});
         const Vec2 position = emitter.WorldPositionOf(emitter.Particles().front());

@@ -152,7 +152,7 @@ TEST_F(SkeletonTest, AnAnimationThatIsCutShortFadesIntoTheNext) {
 }
 
 TEST_F(SkeletonTest, APinnedBoneTakesItsChildrenAlongInAMirroredFigure) {
-    mModel.Owner().scale = {-2, 2};
+    mModel.Owner().SetScale({-2, 2});
     mModel.PinBone("arm", {3, 4});
     ExpectHandAt({1, 4});
     mModel.ReleaseBone();

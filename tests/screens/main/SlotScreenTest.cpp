@@ -22,11 +22,11 @@ TEST_F(RotorTest, BrakesOntoEveryPieceAndReportsItOnce) {
         rotor.spin(0, [](int) { FAIL() << "a second spin took over"; });
         float lastInMotion = 0;
         for (int frame = 0; frame < 400 && rotor.isSpinning(); ++frame) {
-            lastInMotion = object.rotation;
+            lastInMotion = object.Rotation();
             Step();
         }
-        EXPECT_NEAR(std::remainder(lastInMotion - object.rotation, 360), 0, 0.5) << "it snapped onto " << piece;
-        EXPECT_EQ(object.rotation, 45 * piece);
+        EXPECT_NEAR(std::remainder(lastInMotion - object.Rotation(), 360), 0, 0.5) << "it snapped onto " << piece;
+        EXPECT_EQ(object.Rotation(), 45 * piece);
         Step(3);
     }
     rotor.spin(1, [](int) { FAIL() << "a reset spin called back"; });

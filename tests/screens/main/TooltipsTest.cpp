@@ -62,13 +62,13 @@ TEST_F(TooltipsTest, APointerKeepsItsDistanceFromATargetThatSettles) {
     auto& board = Hub().Owner().Spawn("Board", &MessageWithPointer::Build);
     Object& target = Target();
     board.PointToTarget(&target, Alignment::Left, 10);
-    EXPECT_NEAR(board.RectPointer().offset.x, -100, 0.01);
-    EXPECT_EQ(board.RectPointer().rotation, 90);
+    EXPECT_NEAR(board.RectPointer().Offset().x, -100, 0.01);
+    EXPECT_EQ(board.RectPointer().Rotation(), 90);
 
     board.MessageToTarget(&target, "Here", Alignment::Top, {200, 100});
-    target.offset.y = 50;
+    target.SetOffset(WithY(target.Offset(), 50));
     Step(2);
-    EXPECT_NEAR(board.RectMessage().offset.y, 130, 0.01);
+    EXPECT_NEAR(board.RectMessage().Offset().y, 130, 0.01);
 }
 
 TEST_F(TooltipsTest, BurstsAreReusedEvenWhileTheBattleIsPaused) {

@@ -18,7 +18,7 @@ public:
     // These three are for the events of those animations.
     void HideAnim() { animator->Play("Hide"); }
     void SetIndexLayerBloodEnd() {
-        Owner().offset.z += 0.3f;
+        Owner().SetOffset(WithZ(Owner().Offset().XY(), Owner().Offset().z + 0.3f));
         HideAnim();
     }
     void DestroyAnim() { Owner().Destroy(); }

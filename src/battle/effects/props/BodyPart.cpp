@@ -27,5 +27,5 @@ void BodyPart::OnFixedStep() {
         return;
     rb2D.velocity.y -= GRAVITY * Time::Delta();
     SetPosition(Position() + WithZ(rb2D.velocity * Time::Delta()));
-    Owner().rotation += rb2D.spin * Time::Delta();
+    Owner().SetRotation(Owner().Rotation() + rb2D.spin * Time::Delta());
 }

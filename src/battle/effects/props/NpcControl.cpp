@@ -15,7 +15,7 @@ Tween WalkOff(Object& npc) {
     constexpr float OFFSTAGE_X = -8;
     constexpr float WALK_SECONDS = 1;
     Tweens::Kill(npc);
-    return Tweens::MoveX(npc, npc.scale.x * OFFSTAGE_X, WALK_SECONDS);
+    return Tweens::MoveX(npc, npc.Scale().x * OFFSTAGE_X, WALK_SECONDS);
 }
 
 } // namespace

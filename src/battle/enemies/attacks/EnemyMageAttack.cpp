@@ -14,7 +14,7 @@ void EnemyMageAttack::Init(EnemyControl& enemy) {
 void EnemyMageAttack::Attack(int animIndex) {
     if (!mFXsPool.empty() && mEnemyControl->Target() && !mEnemyControl->InPig()) {
         Engine::Skeleton& spell = Obtain(mFXsPool, Owner());
-        spell.Owner().scale.x = -std::abs(spell.Owner().scale.x);
+        spell.Owner().SetScale(WithX(spell.Owner().Scale(), -std::abs(spell.Owner().Scale().x)));
         spell.SetPosition(TargetSpot());
         Replay(spell);
     }

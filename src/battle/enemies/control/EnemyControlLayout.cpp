@@ -24,7 +24,7 @@ constexpr Vec2 BUBBLE_MARGIN{0.4f, 0.3f};
 
 Object& AddPicture(Object& parent, const char* sprite, Vec3 position, std::optional<Vec2> size = {}) {
     Object& object = parent.AddChild(sprite);
-    object.offset = position;
+    object.SetOffset(position);
     auto& picture = object.Add<WorldSprite>(Sprites::Get(sprite));
     picture.size = size;
     picture.sortingOrder = SortingOrders::BATTLE_TEXTS;
@@ -40,7 +40,7 @@ EnemyControl& EnemyControl::Build(Object& object, float height, bool isBoss, std
 
     // Figures are drawn facing right.
     Object& model = object.AddChild("Model");
-    model.scale = {-1, 1};
+    model.SetScale({-1, 1});
     enemy.mModel = &model.Add<Skeleton>();
     enemy.mModel->onEvent.Add(&enemy, &EnemyControl::HandleAnimationStateEvent);
     enemy.mHpBar =
@@ -64,12 +64,12 @@ EnemyControl& EnemyControl::Build(Object& object, float height, bool isBoss, std
 // The bubble hangs towards the middle of the field, where the camera looks during a speech.
 void EnemyControl::BuildDialog(float height) {
     mDialog = &Owner().AddChild("Dialog");
-    mDialog->offset = {-1.45f, height + 0.95f, -2};
+    mDialog->SetOffset({-1.45f, height + 0.95f, -2});
     AddPicture(*mDialog, "bubble", {}, BUBBLE_SIZE);
     AddPicture(*mDialog, "bubble_tail", {1.05f, -BUBBLE_SIZE.y / 2 - 0.095f, -0.1f});
 
     Object& text = mDialog->AddChild("Text");
-    text.offset = {0, 0.03f, -0.2f};
+    text.SetOffset({0, 0.03f, -0.2f});
     text.SetSize(BUBBLE_SIZE - BUBBLE_MARGIN);
     mTxtDialog = &Theme::SPEECH.ApplyTo(text.Add<Label>());
     mTxtDialog->sortingOrder = SortingOrders::BATTLE_TEXTS;

@@ -22,13 +22,13 @@ HeroControl& HeroControl::Build(Object& object, std::string_view figure) {
     hero.mSoundDieName = "die_hero";
     hero.mModel = &object.AddChild("Model").Add<Skeleton>(figure);
     hero.mTomb = &object.AddChild("Tomb").Add<Skeleton>("tomb");
-    hero.mTomb->Owner().offset = IN_FRONT / 2;
+    hero.mTomb->Owner().SetOffset(IN_FRONT / 2);
     hero.mHpBar = &HpBar::Build(object.AddChild("HpBar"), HpBar::HERO_COLOR);
-    hero.mHpBar->Owner().offset = HP_BAR_OFFSET;
+    hero.mHpBar->Owner().SetOffset(HP_BAR_OFFSET);
     hero.mTextDamEffectsPool = {&object.Spawn("Damage", &TextDamEffect::Build)};
 
     hero.mBoostAtkSpeedEffect = &HeroEffects::SpawnAura(object, "SpeedBoost", HeroLooks::SpeedBoost());
-    hero.mBoostAtkSpeedEffect->Owner().offset = IN_FRONT;
+    hero.mBoostAtkSpeedEffect->Owner().SetOffset(IN_FRONT);
     hero.mBoostDmgEffect = &HeroEffects::SpawnAura(object, "DamageBoost", HeroLooks::DamageBoost());
     hero.mTombExplodeEffect = &HeroEffects::SpawnBurst(object, "Revive", HeroLooks::Revive());
     object.SetActive(false);

@@ -55,8 +55,8 @@ void AddLayers(Object& object, const Look& look) {
     for (const Layer& layer : look) {
         Object& child = object.AddChild("Layer");
         nearer.z -= LAYER_DEPTH;
-        child.offset = layer.offset + nearer;
-        child.scale = layer.scale;
+        child.SetOffset(layer.offset + nearer);
+        child.SetScale(layer.scale);
         child.Add<ParticleEmitter>(layer.settings);
     }
 }

@@ -25,7 +25,7 @@ DailyReward& DailyReward::Build(Object& object) {
     Object& finale = screen.listDaily.back()->Owner();
     finale.SetSize({COLUMNS * (DailySlot::SIZE.x + SPACING) - SPACING, DailySlot::SIZE.y});
     for (const float side : {-1.0f, 1.0f})
-        AddIcon(finale, "icon_gift", At(side * 190, -4, 140, 140)).Owner().rotation = side * -10;
+        AddIcon(finale, "icon_gift", At(side * 190, -4, 140, 140)).Owner().SetRotation(side * -10);
     AddSparkles(finale, At(0, 0, 560, 200));
 
     auto& claim = AddButton(frame.body, "btnClaim", "CLAIM", At(0, -456, 380, 116));

@@ -49,7 +49,7 @@ Routine UIFXManager::IEPlayFlyingIcon(Handle<Object> icon, const Sprite* iconSpr
     Tweens::Kill(*mFlyingIcon);
     flyer.SetActive(true);
     flyer.SetPosition(icon->Position());
-    flyer.scale = icon->scale;
+    flyer.SetScale(icon->Scale());
     mFlyingIcon->sprite = iconSprite;
     mFlyingIcon->color = WHITE;
 

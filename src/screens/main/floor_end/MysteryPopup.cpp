@@ -73,7 +73,7 @@ void MysteryPopup::ShowAmount(const RewardInfo& reward) {
     const bool isCash = reward.Type() == IDs::REWARD_TYPE_CASH_BY_FLOOR;
     const bool isMoney = isCash || reward.Type() == IDs::REWARD_TYPE_CURRENCY;
     iconInfo->SetActive(isMoney);
-    iconInfoGroup->offset.y = isMoney ? AMOUNT_Y : DESCRIPTION_Y;
+    iconInfoGroup->SetOffset(WithY(iconInfoGroup->Offset(), isMoney ? AMOUNT_Y : DESCRIPTION_Y));
     if (isMoney) {
         iconInfo->sprite = AssetsCollection::instance().GetCurrencyIcon(isCash ? IDs::CURRENCY_CASH : reward.Id());
         txtInfo->text = isCash ? "x" + LuckyCash(reward).GetKKKString() : reward.GetValueDescription();

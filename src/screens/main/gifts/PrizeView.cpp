@@ -37,7 +37,7 @@ void PrizeView::Show(const RewardInfo& reward) {
     iconReward->sprite = reward.GetRewardIcon();
     const bool isMoney = IsPlainCash(reward) || reward.IsCurrency(IDs::CURRENCY_GOLD);
     iconInfo->SetActive(isMoney);
-    mInfoRow->offset = WithZ(isMoney ? AMOUNT_ROW : DESCRIPTION_ROW);
+    mInfoRow->SetOffset(WithZ(isMoney ? AMOUNT_ROW : DESCRIPTION_ROW));
     if (isMoney) {
         iconInfo->sprite =
             AssetsCollection::instance().GetCurrencyIcon(IsPlainCash(reward) ? IDs::CURRENCY_CASH : IDs::CURRENCY_GOLD);

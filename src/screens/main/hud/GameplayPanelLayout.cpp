@@ -137,7 +137,7 @@ void GameplayPanel::BuildShortcuts() {
 void GameplayPanel::BuildFooter() {
     // The footer stands on the space that an advertising banner takes, which is none until there is one.
     Object& bannerSpace = AddGroup(Owner(), "BannerSpace", Across(Anchor::BOTTOM, 0, 0));
-    bannerSpace.pivot = Anchor::BOTTOM;
+    bannerSpace.SetPivot(Anchor::BOTTOM);
     mBannerViewController = &bannerSpace.Add<BannerViewController>();
 
     constexpr float SLOTS_Y = HudTab::ROW_HEIGHT + 8 + HeroButton::SIZE.y / 2;

@@ -31,7 +31,7 @@ SpinWheel& AddRotor(Object& parent) {
     rotor.mRotatorTransform = &AddPicture(axle, "slot_rotor", At(0, 0)).Owner();
     for (float angle = 0; const char* icon : PIECES) {
         Object& piece = AddGroup(*rotor.mRotatorTransform, "Piece", At(0, 0));
-        piece.rotation = angle;
+        piece.SetRotation(angle);
         angle -= PIECE_DEGREES;
         AddIcon(piece, icon, At(0, PIECE_RADIUS, 108, 108));
     }

@@ -63,7 +63,7 @@ void SpinWheel::reset() {
     mTimeToReceiveReward = NO_REWARD;
     mCurrentIdx = 0;
     if (mRotatorTransform)
-        mRotatorTransform->rotation = 0;
+        mRotatorTransform->SetRotation(0);
 }
 
 void SpinWheel::onRewardReceived() {
@@ -92,7 +92,7 @@ bool SpinWheel::WindUp() {
     if (!mRollBackFinished) {
         mPosition = std::min(mPosition + VEL * STEP, mRollBackPosition);
         mRollBackFinished = mPosition >= mRollBackPosition;
-        mRotatorTransform->rotation = mPosition;
+        mRotatorTransform->SetRotation(mPosition);
     }
     return mRollBackFinished;
 }
@@ -119,7 +119,7 @@ bool SpinWheel::Run() {
         mPrepareToStop = true;
         mVelocity = mMaxVel;
     }
-    mRotatorTransform->rotation = mPosition;
+    mRotatorTransform->SetRotation(mPosition);
     return true;
 }
 
@@ -134,7 +134,7 @@ void SpinWheel::Rest() {
     mSpinning = false;
     mVelocity = 0;
     mCurrentIdx = mToIdx;
-    mRotatorTransform->rotation = getRotation(mToIdx);
+    mRotatorTransform->SetRotation(getRotation(mToIdx));
     showWinEffect();
     if (shakeController)
         shakeController->EndShakeCamera();

@@ -54,7 +54,7 @@ void SpinningWheel::Init() {
         icon.SetNativeSize();
         mListTxtValue[sector]->text = isCash ? AmountText(reward) : reward.GetShortDescription();
     }
-    mContent->rotation = 0;
+    mContent->SetRotation(0);
     CheckLight();
     mAnimWheel->Play("idle", true);
     initialized = true;

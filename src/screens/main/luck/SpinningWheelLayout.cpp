@@ -33,7 +33,7 @@ SpinningWheel& SpinningWheel::Build(Object& object) {
     wheel.mAnimWheel = &AddFigure(*wheel.mSpiningWheel, "wheel_frame", At(0, 0));
     // Mirrored, so that the pointer gives way in the direction in which the pegs travel.
     Object& hinge = AddGroup(*wheel.mSpiningWheel, "Hinge", At(0, 338));
-    hinge.scale.x = -1;
+    hinge.SetScale(WithX(hinge.Scale(), -1));
     wheel.mPointer = &AddGroup(hinge, "mPointer", At(0, 0));
     AddPicture(*wheel.mPointer, "wheel_pointer", At(0, -22));
 
@@ -50,7 +50,7 @@ void SpinningWheel::BuildDisc() {
     AddPicture(*mContent, "wheel_disc", At(0, 0));
     for (int index = 0; index < SECTORS; ++index) {
         Object& sector = AddGroup(*mContent, "Sector", At(0, 0));
-        sector.rotation = static_cast<float>(index) * SECTOR_DEGREES;
+        sector.SetRotation(static_cast<float>(index) * SECTOR_DEGREES);
         mListImgLight.push_back(&AddPicture(sector, "wheel_light", At(0, 150)));
         mListImgIcon.push_back(&AddIcon(sector, {}, At(0, 208)));
         mListImgIcon.back()->Owner().SetScale(SECTOR_ICON_SCALE);

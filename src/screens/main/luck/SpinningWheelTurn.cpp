@@ -39,7 +39,7 @@ void SpinningWheel::StartTurn(bool free) {
     else
         wheelData().Spin(rewardChoice, rewardInfo);
     mPrizeOwed.Offer();
-    lastRotate = Normalized(mContent->rotation);
+    lastRotate = Normalized(mContent->Rotation());
     rotateTo = -(lastRotate + TOTAL_ROLL * FULL_TURN + static_cast<float>(rewardChoice) * SECTOR_DEGREES);
     mTimer = 0;
     mAnimWheel->Play("roll", true);
@@ -47,8 +47,8 @@ void SpinningWheel::StartTurn(bool free) {
 }
 
 void SpinningWheel::Turn(float progress) {
-    mContent->rotation = lastRotate + progress * rotateTo;
-    mPointer->rotation = progress > 1 ? 0 : -PointerLean(mContent->rotation);
+    mContent->SetRotation(lastRotate + progress * rotateTo);
+    mPointer->SetRotation(progress > 1 ? 0 : -PointerLean(mContent->Rotation()));
     const float shake = DISTANCE_VIBRATION * std::sin(std::numbers::pi_v<float> * std::min(progress, 1.0f));
     mSpiningWheel->SetLocalPosition(WithZ(Towards(Random::Default().Range(0.0f, FULL_TURN)) * shake));
     CheckLight();
@@ -56,8 +56,8 @@ void SpinningWheel::Turn(float progress) {
 
 void SpinningWheel::Stop() {
     mTimer = IDLE;
-    mContent->rotation = lastRotate + rotateTo;
-    mPointer->rotation = 0;
+    mContent->SetRotation(lastRotate + rotateTo);
+    mPointer->SetRotation(0);
     mSpiningWheel->SetLocalPosition({});
     CheckLight();
     ShowResult();
@@ -66,7 +66,7 @@ void SpinningWheel::Stop() {
 }
 
 void SpinningWheel::CheckLight() {
-    const int lit = SECTORS - 1 - static_cast<int>(Normalized(mContent->rotation - PEG_DEGREES) / SECTOR_DEGREES);
+    const int lit = SECTORS - 1 - static_cast<int>(Normalized(mContent->Rotation() - PEG_DEGREES) / SECTOR_DEGREES);
     for (int sector = 0; Image * light : mListImgLight)
         light->SetActive(sector++ == lit);
 }

@@ -86,7 +86,7 @@ void PopupAskVideo::ShowOffer() {
 
     const Ground& ground = roulette ? ROULETTE_GROUND : OFFER_GROUND;
     mRectBgClaimCash->Place(Anchor::CENTER, {0, ground.y}, ground.size);
-    mTxtClaimCash->Owner().offset.y = ground.lineY;
+    mTxtClaimCash->Owner().SetOffset(WithY(mTxtClaimCash->Owner().Offset(), ground.lineY));
     ShowOfferLines();
 }
 
@@ -113,7 +113,8 @@ void PopupAskVideo::ShowOfferLines() {
 
 void PopupAskVideo::ShowButtons() {
     const bool isLong = mIndexTracking == BOSS_TIME || mIndexTracking == BOOSTER_DURATION;
-    mBtnGold->Owner().sizeDelta.x = isLong ? LONG_GOLD_BUTTON_WIDTH : GOLD_BUTTON_WIDTH;
+    mBtnGold->Owner().SetSizeDelta(
+        WithX(mBtnGold->Owner().SizeDelta(), isLong ? LONG_GOLD_BUTTON_WIDTH : GOLD_BUTTON_WIDTH));
     mBtnGold->labelTMP()->text = std::to_string(goldBuy);
     mBtnWatch->labelTMP()->text = IsChickenCash() ? "Collect x5" : "Claim";
     mBtnNoThanks->labelTMP()->text = IsChickenCash() ? "Collect" : "No, Thanks";

@@ -41,7 +41,7 @@ MessageWithPointer& MessageWithPointer::Build(Object& object) {
     board.mDialogGroup = &AddPanel(*board.mRectMessage, "selection", Fill(-4));
     board.mTxtMessage = &AddLabel(*board.mRectMessage, "", Fill(24, 16, 24, 20), SPEECH);
     board.mRectPointer = &AddGroup(object, "Pointer", At(0, 0, 80, 80));
-    AddIcon(*board.mRectPointer, "icon_arrow", Fill()).Owner().rotation = -90;
+    AddIcon(*board.mRectPointer, "icon_arrow", Fill()).Owner().SetRotation(-90);
     board.mRectMessage->SetActive(false);
     board.mRectPointer->SetActive(false);
     return board;
@@ -61,7 +61,7 @@ void MessageWithPointer::MessageToTarget(Object* target, std::string message, Al
     mDialogGroup->SetActive(large);
     mRectMessage->SetSize(size);
     if (!target)
-        mRectMessage->offset = {};
+        mRectMessage->SetOffset({});
     Place(*mRectMessage, target, alignment, offset, postValidate);
 }
 
@@ -72,7 +72,8 @@ void MessageWithPointer::Place(Object& board, Object* target, Alignment alignmen
         return;
     const Vec2 distance = (target->Size() + board.Size()) / 2 + Vec2{offset, offset};
     board.SetPosition(target->Position());
-    board.offset += WithZ(target->Size() * (Anchor::CENTER - target->pivot) + SideOf(alignment).direction * distance);
+    board.SetOffset(board.Offset() + WithZ(target->Size() * (Anchor::CENTER - target->Pivot()) +
+                                           SideOf(alignment).direction * distance));
     if (postValidate)
         StartRoutine(IEPostValidate(&board, target, alignment, offset));
 }

@@ -129,10 +129,10 @@ void UITooltips::ShowOptions(Object& target, std::vector<Option> options, float 
 void UITooltips::PlaceOptions(const Object& target) {
     Object& list = OptionsGrid();
     list.SetPosition(target.Position());
-    list.offset.y += target.Size().y / 4 + list.Size().y / 2;
-    const float excess = list.offset.y + mOptionsGrid->scrollHeight() / 2 - Owner().LocalRect().max.y;
-    list.offset.y -= std::max(excess, 0.0f);
-    mBtnCancelOption->Owner().offset = list.offset + WithZ(list.Size() / 2);
+    list.SetOffset(WithY(list.Offset(), list.Offset().y + (target.Size().y / 4 + list.Size().y / 2)));
+    const float excess = list.Offset().y + mOptionsGrid->scrollHeight() / 2 - Owner().LocalRect().max.y;
+    list.SetOffset(WithY(list.Offset(), list.Offset().y - std::max(excess, 0.0f)));
+    mBtnCancelOption->Owner().SetOffset(list.Offset() + WithZ(list.Size() / 2));
 }
 
 void UITooltips::HideOptionsToolTip() {
@@ -143,7 +143,7 @@ void UITooltips::HideOptionsToolTip() {
 void UITooltips::ShowTradeOption(Object& target, const QuickTrade& option) {
     Open(*mTradeRect, false);
     mTradeRect->SetPosition(target.Position());
-    mTradeRect->offset.y += mTradeRect->Size().y / 2;
+    mTradeRect->SetOffset(WithY(mTradeRect->Offset(), mTradeRect->Offset().y + mTradeRect->Size().y / 2));
 
     mBtnTrade->labelTMP()->text = option.description;
     mBtnTrade->labelTMPCost()->text = std::to_string(option.cost);

@@ -18,7 +18,7 @@ OptimizedVerticalScrollView& AddOptionList(Object& parent) {
     constexpr float TALLEST = 4.5f * UITooltipOption::SIZE.y;
     Object& window = AddGroup(parent, "mOptionsGrid", At(0, 0, WIDTH, TALLEST));
     Object& content = AddGroup(window, "Content", At(Anchor::TOP, 0, 0, WIDTH, 0));
-    content.pivot = Anchor::TOP;
+    content.SetPivot(Anchor::TOP);
 
     auto& list = window.Add<OptimizedVerticalScrollView>();
     list.scrollView = &window.Add<ScrollView>();

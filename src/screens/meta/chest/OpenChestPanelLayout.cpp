@@ -48,7 +48,7 @@ OpenChestPanel& OpenChestPanel::Build(Object& object) {
 void OpenChestPanel::BuildRewards() {
     mRewardHub = &AddRewardReveal(Owner(), STAGE);
     // The offers stand beneath the stage, so the prize has it all to itself.
-    mRewardHub->mPrize->offset.y = -60;
+    mRewardHub->mPrize->SetOffset(WithY(mRewardHub->mPrize->Offset(), -60));
     // A tap on the rewards closes the screen like any other.
     mRewardHub->mRewardBackground->catchesPointer = false;
 

@@ -14,7 +14,7 @@ EffectBtnVideo& EffectBtnVideo::Add(Object& button) {
     face.Add<ClipRect>();
     auto& effect = face.Add<EffectBtnVideo>();
     effect.glow = &AddGlow(face, At(0, 0, 90, 260), WHITE.WithAlpha(0.7f)).Owner();
-    effect.glow->rotation = -20;
+    effect.glow->SetRotation(-20);
     effect.glow->SetActive(false);
     return effect;
 }
@@ -27,7 +27,7 @@ void EffectBtnVideo::OnUpdate() {
         glow->SetActive(!isWaitGlow);
     }
     if (!isWaitGlow)
-        glow->offset.x = startGlow + countTimeGlow / timeGlow * kcNeed;
+        glow->SetOffset(WithX(glow->Offset(), startGlow + countTimeGlow / timeGlow * kcNeed));
 }
 
 } // namespace Pellbolt::UI

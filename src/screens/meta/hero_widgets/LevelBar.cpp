@@ -19,7 +19,7 @@ LevelBar& LevelBar::Add(Object& parent, Vec2 center, float scale) {
     level.mSpriteBar = bar.fill.sprite;
     level.mSpriteBarFull = Sprites::Get(SpriteName("bar", Hue::Gold));
     level.barLevel = &bar.fill.Owner();
-    level.barLevel->pivot = Anchor::LEFT;
+    level.barLevel->SetPivot(Anchor::LEFT);
     level.barLevel->Place(Anchor::CENTER, {}, {level.mWidthBar, level.barLevel->Size().y});
     return level;
 }
@@ -29,7 +29,7 @@ void LevelBar::SetInfo(int level, int evolve, bool isEvolve) {
     mTxtLevel->text =
         isEvolve ? fmt::format("Level: {}/<#FFA900>{}</color>", level, cap) : fmt::format("Level: {}/{}", level, cap);
     const float share = std::min(static_cast<float>(level) / static_cast<float>(cap), 1.0f);
-    barLevel->sizeDelta.x = std::lerp(startWidtchLevel, mWidthBar, share);
+    barLevel->SetSizeDelta(WithX(barLevel->SizeDelta(), std::lerp(startWidtchLevel, mWidthBar, share)));
     mImgBar->sprite = level >= cap ? mSpriteBarFull : mSpriteBar;
 }
 

@@ -23,7 +23,7 @@ CreditPanel& CreditPanel::Build(Object& object) {
     panel.mViewPort = &AddGroup(object, "mViewPort", Across(Anchor::CENTER, 0, 2 * RUN_OUT, 24));
     panel.mViewPort->Add<ClipRect>();
     panel.mContent = &AddGroup(*panel.mViewPort, "mContent", Across(Anchor::CENTER, panel.mStartY, 0));
-    panel.mContent->pivot = Anchor::TOP;
+    panel.mContent->SetPivot(Anchor::TOP);
     panel.mTxtDescripton = &AddLabel(*panel.mContent, "", Fill(), BODY.Aligned(Anchor::TOP));
     panel.mTxtDescripton->shrinkToFit = false;
     return panel;
@@ -31,19 +31,19 @@ CreditPanel& CreditPanel::Build(Object& object) {
 
 Tween CreditPanel::Roll(Object& content) {
     const float target = content.Size().y + RUN_OUT;
-    return Tweens::LocalMoveY(content, target, (target - content.offset.y) / PIXELS_PER_SECOND)
+    return Tweens::LocalMoveY(content, target, (target - content.Offset().y) / PIXELS_PER_SECOND)
         .SetEase(Ease::Linear)
         .RealTime();
 }
 
 void CreditPanel::Init() {
     mTxtDescripton->text = Localization::Get(Localization::CREDIT_DESCRIPTION);
-    mContent->sizeDelta.y = mTxtDescripton->PreferredSize().y;
+    mContent->SetSizeDelta(WithY(mContent->SizeDelta(), mTxtDescripton->PreferredSize().y));
 }
 
 void CreditPanel::MoveToTop() {
     mTweener = Roll(*mContent).OnComplete([this] {
-        mContent->offset.y = RUN_OUT - mContent->Size().y;
+        mContent->SetOffset(WithY(mContent->Offset(), RUN_OUT - mContent->Size().y));
         MoveToTop();
     });
 }
@@ -60,7 +60,7 @@ Routine CreditPanel::IEStart() {
 void CreditPanel::OnEnabled() {
     if (mJustStart)
         return;
-    mContent->offset.y = mStartY;
+    mContent->SetOffset(WithY(mContent->Offset(), mStartY));
     MoveToTop();
 }
 

@@ -76,7 +76,7 @@ void SettingPanel::Refresh() {
 void SettingPanel::MoveToTop() {
     mTweener.Kill();
     mTweener = CreditPanel::Roll(*mCreditPanel->mContent).OnComplete([this] {
-        mCreditPanel->mContent->offset.y = mCreditPanel->mStartY;
+        mCreditPanel->mContent->SetOffset(WithY(mCreditPanel->mContent->Offset(), mCreditPanel->mStartY));
         MoveToTop();
     });
 }

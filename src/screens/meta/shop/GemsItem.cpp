@@ -22,7 +22,7 @@ int& GemsItem::t() {
 void GemsItem::Build(Object& object) {
     auto& view = object.Add<GemsItem>();
     view.BuildCard({226, 290});
-    view.imgIcon->Owner().offset.x = -34;
+    view.imgIcon->Owner().SetOffset(WithX(view.imgIcon->Owner().Offset(), -34));
     view.txtValue1 = &AddLabel(object, "", At(Anchor::TOP, 60, -116, 84, 50), NUMBER.Sized(36));
     for (int icon = IDs::ICON_SHOP_GOLD_1; icon <= IDs::ICON_SHOP_GOLD_4; ++icon)
         view.arrSprite.push_back(AssetsCollection::instance().GetIconShopSprite(icon));

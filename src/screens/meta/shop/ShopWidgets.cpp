@@ -42,7 +42,7 @@ Label& AddOldPrice(Object& parent, const Spot& spot) {
     Label& price = AddLabel(parent, "", spot, CAPTION.Sized(28));
     Image& strike = AddPicture(price.Owner(), {}, Across(Anchor::CENTER, 0, 4));
     strike.color = RED;
-    strike.Owner().rotation = STRIKE_DEGREES;
+    strike.Owner().SetRotation(STRIKE_DEGREES);
     return price;
 }
 

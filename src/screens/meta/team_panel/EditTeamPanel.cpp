@@ -122,7 +122,9 @@ void EditTeamPanel::RefreshButtons() {
 
 void EditTeamPanel::ShowUnlockHint(const HeroData& hero) {
     mTxtUnlockDescription->text = UnlockHint(hero);
-    mImgUnlockDescription->sizeDelta.x = std::min(mTxtUnlockDescription->PreferredSize().x + HINT_PADDING, WIDEST_HINT);
+    mImgUnlockDescription->SetSizeDelta(
+        WithX(mImgUnlockDescription->SizeDelta(),
+              std::min(mTxtUnlockDescription->PreferredSize().x + HINT_PADDING, WIDEST_HINT)));
 }
 
 void EditTeamPanel::Step(int by) {

@@ -22,7 +22,7 @@ EditTeamPanel& EditTeamPanel::Build(Object& object) {
     panel.mModel = &AddHeroOnPedestal(body, At(0, 80), 1.5f);
     panel.mTxtName = &AddRibbon(body, "", At(0, 570, 480, 104));
     panel.mFatalityInfo = &body.Spawn("FatalityInfo", &FatalityInfo::Build);
-    panel.mFatalityInfo->Owner().offset.y = -90;
+    panel.mFatalityInfo->Owner().SetOffset(WithY(panel.mFatalityInfo->Owner().Offset(), -90));
 
     panel.mCarousel = &Carousel::Add(body, At(0, -300, 690, 240), EditTeamHeroButton::PITCH, 0);
     panel.mEditTeamHeroButtons = {&panel.mCarousel->Content().Spawn("Hero", &EditTeamHeroButton::Build)};

@@ -59,7 +59,7 @@ void HeroSlot::ReSetScale() {
 
 void HeroSlot::ShowSelected(bool selected) {
     mCard->Show(*data, selected);
-    mCard->Owner().offset.y = selected ? SELECTED_RISE : 0;
+    mCard->Owner().SetOffset(WithY(mCard->Owner().Offset(), selected ? SELECTED_RISE : 0));
     mCard->imgIcon->Owner().SetScale(selected ? SELECTED_ICON_SCALE : 1);
     imgSelect->sprite = Sprites::Get(selected ? "team_marker_active" : "team_marker");
     imgSelect->SetNativeSize();

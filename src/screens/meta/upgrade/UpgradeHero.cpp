@@ -105,7 +105,7 @@ void UpgradeHero::InitStat() {
 }
 
 void UpgradeHero::ToggleTooltip(int move) {
-    imgTooltip->Toggle(*data, move, mMoves.at(move).btnSkill->Owner().offset.x);
+    imgTooltip->Toggle(*data, move, mMoves.at(move).btnSkill->Owner().Offset().x);
 }
 
 void UpgradeHero::OnClickCloseToolTip() {

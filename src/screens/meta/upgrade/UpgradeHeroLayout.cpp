@@ -32,7 +32,7 @@ UpgradeHero& UpgradeHero::Build(Object& object) {
     auto& screen = object.Add<UpgradeHero>();
     const Frame frame = AddPopup(object, {.size = {670, 1140}, .title = "", .closeButton = "btnBack"});
     Object& body = frame.body;
-    body.offset.y = -20;
+    body.SetOffset(WithY(body.Offset(), -20));
     screen.mBody = &body;
     screen.btnBack = frame.close;
     screen.txtName = frame.title;
