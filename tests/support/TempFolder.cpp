@@ -25,3 +25,10 @@ void TempFolder::Write(const std::filesystem::path& name, const std::string& tex
 std::string TempFolder::Read(const std::filesystem::path& name) const {
     return Engine::Resources::ReadFile(Path() / name).value_or("");
 }
+
+std::map<std::string, std::string> TempFolder::Contents() const {
+    std::map<std::string, std::string> contents;
+    for (const auto& file : std::filesystem::directory_iterator(mPath))
+        contents[file.path().filename().string()] = Read(file.path().filename());
+    return contents;
+}

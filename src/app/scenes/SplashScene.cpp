@@ -1,6 +1,7 @@
 #include "app/scenes/SplashScene.h"
 
 #include "engine/assets/AssetError.h"
+#include "engine/device/Device.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
@@ -34,6 +35,8 @@ void SplashScene::StartGame() {
     GameInitializer& game = GameInitializer::Instance();
     game.LoadContent();
     ThrowReportedBadAsset();
+    // Only now, so that a start that stops says one thing.
+    Device::GetSettings().ReportWhatWasFound();
     game.Init();
     StartRoutine(IELoadHome());
 }

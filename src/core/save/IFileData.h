@@ -18,9 +18,10 @@ public:
     virtual std::string loadContent(std::string_view key, std::string_view fallback) const = 0;
     // False when the texts did not reach storage.
     virtual bool commit() = 0;
-    // Has the store check the key's text from now on, and trust it only when it is whole and `readable`
+    // Has the store check the key's text from now on, and use the newest copy of it that is whole and `readable`
     // (`StoredSettings::Guard`).
-    virtual Trust guard(std::string_view key, const std::function<bool(std::string_view)>& readable) = 0;
+    virtual Trust guard(std::string_view key, const Engine::StoredSettings::Readable& readable,
+                        const Engine::StoredSettings::Order& order) = 0;
 };
 
 } // namespace Lumafen

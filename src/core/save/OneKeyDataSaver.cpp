@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace Lumafen {
@@ -79,9 +80,23 @@ void OneKeyDataSaver::loadContent() {
     mNeedCompactData = IsLegacy(text);
 }
 
-OneKeyDataSaver::EntryTrust OneKeyDataSaver::checkEntry() {
-    const IFileData::Trust trust =
-        mFileHandle->guard(mRootKey, [this](std::string_view text) { return isReadable(text); });
+std::optional<std::uint64_t> OneKeyDataSaver::savesCountOf(std::string_view text) const {
+    if (mSavesCountKey.empty())
+        return std::nullopt;
+    const std::string stored = ReadPairs(text).getString(encrypt(mSavesCountKey), "");
+    const std::optional<std::string> count = stored.empty() ? std::nullopt : decrypt(stored);
+    if (!count)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(count->data(), count->data() + count->size(), value);
+    return error == std::errc() && end == count->data() + count->size() ? std::optional(value) : std::nullopt;
+}
+
+OneKeyDataSaver::EntryTrust OneKeyDataSaver::checkEntry(std::string savesCountKey) {
+    mSavesCountKey = std::move(savesCountKey);
+    const IFileData::Trust trust = mFileHandle->guard(
+        mRootKey, [this](std::string_view text) { return isReadable(text); },
+        [this](std::string_view text) { return savesCountOf(text); });
     loadContent();
     if (trust == IFileData::Trust::Whole)
         return EntryTrust::Whole;
@@ -91,7 +106,9 @@ OneKeyDataSaver::EntryTrust OneKeyDataSaver::checkEntry() {
         return EntryTrust::Restored;
     // Left in, these would be written back as if they were sound.
     std::erase_if(mDataList.data, [this](const SaveKey& pair) { return !canDecipher(pair); });
-    return mDataList.data.empty() ? EntryTrust::Lost : EntryTrust::Partial;
+    if (mDataList.data.empty())
+        return EntryTrust::Lost;
+    return trust == IFileData::Trust::Damaged ? EntryTrust::Partial : EntryTrust::PartialWithoutCopy;
 }
 
 std::string OneKeyDataSaver::getFullDataContent() const {

@@ -14,10 +14,11 @@ class OneKeyDataSaver : public DataSaver {
 public:
     // What a start could make of the entry.
     enum class EntryTrust {
-        Whole,    // as it was saved, or there was none
-        Restored, // it was damaged, and the previous copy's is in use
-        Partial,  // no copy was whole, and what could be read of one is in use
-        Lost,     // no copy could be read at all
+        Whole,              // as it was saved, or there was none
+        Restored,           // it was damaged, and the previous copy's is in use
+        Partial,            // both copies were damaged, and what could be read of one is in use
+        PartialWithoutCopy, // the one copy was damaged, and what could be read of it is in use
+        Lost,               // no copy could be read at all
     };
 
     // Reads the entry at once; the cipher may follow later.
@@ -30,9 +31,12 @@ public:
     void commit() override;
     // Whether pairs were stored that no commit has brought to storage.
     bool hasPendingCommit() const { return mDataChanged; }
-    // Has the store check the entry from now on, and trusts the entry only if it is whole. A damaged one is kept aside
-    // by the store, and the pairs become the previous copy's, or what can be read. Needs the cipher.
-    EntryTrust checkEntry();
+    // Has the store check the entry from now on, and take the newest copy of it that is whole, by the count of saves
+    // that each holds under the value's key given. A damaged one is kept aside by the store, and the pairs become what
+    // can be read where no copy is whole. Needs the cipher.
+    EntryTrust checkEntry(std::string savesCountKey = {});
+    // The count of saves that a stored entry holds, if it holds one.
+    std::optional<std::uint64_t> savesCountOf(std::string_view text) const;
 
     // These two replace the entry without flushing it: by the pairs, or by any text.
     void saveContent();
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<IFileData> mFileHandle;
     std::string mRootKey;
     Engine::Handle<DataGroup> mRootGroup;
+    std::string mSavesCountKey;
     bool mDataChanged = false;
     bool mNeedCompactData = false;
 };

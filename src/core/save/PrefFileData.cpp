@@ -18,8 +18,9 @@ bool PrefFileData::commit() {
     return Device::GetSettings().Flush();
 }
 
-PrefFileData::Trust PrefFileData::guard(std::string_view key, const std::function<bool(std::string_view)>& readable) {
-    return Device::GetSettings().Guard(key, readable);
+PrefFileData::Trust PrefFileData::guard(std::string_view key, const StoredSettings::Readable& readable,
+                                        const StoredSettings::Order& order) {
+    return Device::GetSettings().Guard(key, readable, order);
 }
 
 } // namespace Lumafen

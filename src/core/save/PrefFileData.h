@@ -14,7 +14,8 @@ public:
     void saveContent(std::string_view key, std::string_view text) override;
     std::string loadContent(std::string_view key, std::string_view fallback) const override;
     bool commit() override;
-    Trust guard(std::string_view key, const std::function<bool(std::string_view)>& readable) override;
+    Trust guard(std::string_view key, const Engine::StoredSettings::Readable& readable,
+                const Engine::StoredSettings::Order& order) override;
 };
 
 } // namespace Lumafen

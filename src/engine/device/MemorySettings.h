@@ -2,6 +2,8 @@
 
 #include "engine/device/StoredSettings.h"
 
+#include <array>
+#include <optional>
 #include <utility>
 
 namespace Engine {
@@ -9,14 +11,22 @@ namespace Engine {
 // Stored settings that last only as long as this object.
 class MemorySettings : public StoredSettings {
 public:
+    MemorySettings() { Reopen(); }
     // Loses what was not flushed, as the end of the program would.
-    void Reopen() { Adopt(mStored, mPreviouslyStored); }
-    // As if the key had never been stored: gone from both copies, with its check. Reopens, as a new start would.
+    void Reopen() {
+        std::vector<Found> copies;
+        for (const Place place : {Place::Temporary, Place::Current, Place::Previous})
+            if (const auto& stored = Stored(place))
+                copies.push_back({place, *stored, {}});
+        Adopt(std::move(copies));
+    }
+    // As if the key had never been stored: gone from every copy, with its check. Reopens, as a new start would.
     void Forget(std::string_view key) {
-        for (Entries* copy : {&mStored, &mPreviouslyStored}) {
-            copy->erase(std::string(key));
-            copy->erase(CheckKey(key));
-        }
+        for (auto& copy : mStored)
+            if (copy) {
+                copy->erase(std::string(key));
+                copy->erase(CheckKey(key));
+            }
         Reopen();
     }
     int WriteCount() const { return mWriteCount; }
@@ -24,28 +34,31 @@ public:
     const std::vector<Entries>& Aside() const { return mAside; }
 
 private:
-    bool Store(const Entries& entries) override {
-        if (!std::exchange(mCurrentSetAside, false))
-            mPreviouslyStored = mStored;
-        mStored = entries;
+    std::optional<Entries>& Stored(Place place) { return mStored[static_cast<std::size_t>(place)]; }
+    const std::optional<Entries>& Stored(Place place) const { return mStored[static_cast<std::size_t>(place)]; }
+
+    bool Write(Place place, const Entries& entries) override {
+        Stored(place) = entries;
         ++mWriteCount;
         return true;
     }
-
-    std::string SetAside(Copy copy) override {
-        Entries& stored = copy == Copy::Current ? mStored : mPreviouslyStored;
-        if (stored.empty())
-            return {};
-        mAside.push_back(std::exchange(stored, {}));
-        mCurrentSetAside |= copy == Copy::Current;
-        return "aside " + std::to_string(mAside.size());
+    bool Move(Place from, Place to) override {
+        Stored(to) = std::exchange(Stored(from), std::nullopt);
+        return true;
+    }
+    bool Exists(Place place) const override { return Stored(place).has_value(); }
+    bool SetAside(Place place, const std::string& /*name*/) override {
+        if (auto copy = std::exchange(Stored(place), std::nullopt))
+            mAside.push_back(std::move(*copy));
+        return true;
+    }
+    std::string NameAside(Place /*place*/, const std::vector<std::string>& given) const override {
+        return "aside " + std::to_string(mAside.size() + given.size() + 1);
     }
 
-    Entries mStored;
-    Entries mPreviouslyStored;
+    std::array<std::optional<Entries>, 3> mStored;
     std::vector<Entries> mAside;
     int mWriteCount = 0;
-    bool mCurrentSetAside = false;
 };
 
 } // namespace Engine

@@ -3,6 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Sha256.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -27,55 +30,161 @@ void StoredSettings::SetString(std::string_view key, std::string_view text) {
 }
 
 void StoredSettings::DeleteKey(std::string_view key) {
-    mChanged |= mEntries.erase(std::string(key)) > 0;
+    // A check left behind would find the key damaged at the next start.
+    for (const std::string& gone : {std::string(key), CheckKey(key)})
+        mChanged |= mEntries.erase(gone) > 0;
 }
 
 bool StoredSettings::Flush() {
-    if (mChanged)
-        mChanged = !Store(mEntries);
-    return !mChanged;
+    if (!mChanged)
+        return true;
+    const bool stored =
+        Prepare() && Write(Place::Temporary, mEntries) &&
+        (mSource == Place::Previous || !Exists(Place::Current) || Move(Place::Current, Place::Previous)) &&
+        Move(Place::Temporary, Place::Current);
+    if (stored) {
+        mSource = Place::Current;
+        mCopies.clear();
+        mChanged = false;
+    }
+    return stored;
 }
 
-StoredSettings::Trust StoredSettings::Guard(std::string_view key,
-                                            const std::function<bool(std::string_view)>& readable) {
-    mGuarded.emplace(key);
-    if (IsTrusted(mEntries, key, readable))
-        return mFromPrevious ? Trust::Restored : Trust::Whole;
-    const bool neverStored = Find(mEntries, key).empty() && !HasKey(CheckKey(key)) && Find(mPrevious, key).empty();
-    if (neverStored && mKeptAside.empty())
-        return Trust::Whole;
+// What the first flush must do before its write, each step taken once even when a later one fails.
+bool StoredSettings::Prepare() {
+    for (Aside& aside : mAside) {
+        if (!aside.done && !SetAside(aside.place, aside.name))
+            return false;
+        aside.done = true;
+    }
+    // The flush that was cut short ends as it would have, so that the previous copy is the one before it.
+    if (mSource == Place::Temporary) {
+        if (Exists(Place::Current) && !Move(Place::Current, Place::Previous))
+            return false;
+        if (!Move(Place::Temporary, Place::Current))
+            return false;
+        mSource = Place::Current;
+    }
+    return true;
+}
 
-    KeepAside(Copy::Current);
-    if (IsTrusted(mPrevious, key, readable)) {
-        SetString(key, Find(mPrevious, key));
-        Log::Warning("The saved game was damaged, and goes on from the previous copy");
+StoredSettings::Trust StoredSettings::Guard(std::string_view key, const Readable& readable, const Order& order) {
+    mGuarded.emplace(key);
+    std::vector<const Found*> sound;
+    for (const Found& copy : mCopies)
+        if (IsSound(copy, key, readable))
+            sound.push_back(&copy);
+    const auto orderOf = [&](const Found* copy) { return order(Find(copy->entries, key)); };
+    const bool ordered =
+        order && std::ranges::all_of(sound, [&](const Found* copy) { return orderOf(copy).has_value(); });
+    const Found* newest = sound.empty() ? nullptr : sound.front();
+    if (ordered)
+        for (const Found* copy : sound)
+            if (*orderOf(copy) > *orderOf(newest))
+                newest = copy;
+
+    const Found* current = Copy(Place::Current);
+    for (const Found& copy : mCopies)
+        if (copy.place != Place::Temporary && HasEntry(copy, key) && !IsSound(copy, key, readable))
+            PutAside(copy.place);
+
+    if (newest) {
+        if (newest->place != mSource) {
+            mEntries = Base(newest->place == Place::Temporary || !current ? *newest : *current);
+            for (const std::string& each : {std::string(key), CheckKey(key)})
+                if (const auto found = newest->entries.find(each); found != newest->entries.end())
+                    mEntries[each] = found->second;
+                else
+                    mEntries.erase(each);
+            mSource = newest->place;
+        }
+        if (newest->place != Place::Previous || !current || IsSound(*current, key, readable))
+            return Trust::Whole;
+        // The first flush then writes it as the current copy.
+        mChanged = true;
+        Note("The saved game was damaged, and goes on from the previous copy");
         return Trust::Restored;
     }
-    KeepAside(Copy::Previous);
+
+    const auto held = std::ranges::count_if(
+        mCopies, [&](const Found& copy) { return copy.place != Place::Temporary && HasEntry(copy, key); });
+    if (held == 0)
+        return Trust::Whole;
     // What is left gets a check of its own, or it would be found damaged again at every start.
-    if (const std::string left(Find(mEntries, key).empty() ? Find(mPrevious, key) : Find(mEntries, key)); !left.empty())
+    const Found* previous = Copy(Place::Previous);
+    const std::string_view left = current && !Find(current->entries, key).empty() ? Find(current->entries, key)
+                                  : previous                                      ? Find(previous->entries, key)
+                                                                                  : std::string_view();
+    if (!left.empty())
         SetString(key, left);
-    Log::Error("The saved game was damaged, and no copy of it is whole");
-    return Trust::Damaged;
+    else
+        DeleteKey(key);
+    Note("The saved game was damaged, and no copy of it is whole");
+    return held > 1 ? Trust::Damaged : Trust::DamagedWithoutCopy;
 }
 
-bool StoredSettings::IsTrusted(const Entries& entries, std::string_view key,
-                               const std::function<bool(std::string_view)>& readable) const {
-    const std::string_view text = Find(entries, key);
-    const auto check = entries.find(CheckKey(key));
-    return !text.empty() && (check == entries.end() || check->second == Sha256Hex(text)) && readable(text);
+std::vector<std::string> StoredSettings::KeptAside() const {
+    std::vector<std::string> names;
+    for (const Aside& aside : mAside)
+        names.push_back(aside.name);
+    return names;
 }
 
-void StoredSettings::KeepAside(Copy copy) {
-    if (std::string place = SetAside(copy); !place.empty())
-        AddKeptAside(std::move(place));
+void StoredSettings::ReportWhatWasFound() {
+    for (const std::string& line : std::exchange(mNotes, {}))
+        Log::Warning(line);
 }
 
-void StoredSettings::Adopt(Entries entries, Entries previous, bool fromPrevious) {
-    mEntries = std::move(entries);
-    mPrevious = std::move(previous);
-    mFromPrevious = fromPrevious;
+void StoredSettings::Adopt(std::vector<Found> copies) {
+    std::ranges::sort(copies, {}, &Found::place);
+    mCopies = std::move(copies);
+    mAside.clear();
+    mNotes.clear();
+    mSource.reset();
+    // Until a guarded text says otherwise, the current copy is the newest, then a whole temporary one.
+    for (const Place place : {Place::Current, Place::Temporary, Place::Previous})
+        if (const Found* copy = Copy(place); copy && !mSource && (place != Place::Temporary || copy->problems.empty()))
+            mSource = place;
+    mEntries = mSource ? Base(*Copy(*mSource)) : Entries{};
+    for (const Found& copy : mCopies) {
+        // A temporary copy that is not whole is a write cut short, which the next flush overwrites.
+        if (copy.place == Place::Temporary || copy.problems.empty())
+            continue;
+        mNotes.insert(mNotes.end(), copy.problems.begin(), copy.problems.end());
+        PutAside(copy.place);
+    }
     mChanged = false;
+}
+
+const StoredSettings::Found* StoredSettings::Copy(Place place) const {
+    const auto found = std::ranges::find(mCopies, place, &Found::place);
+    return found == mCopies.end() ? nullptr : &*found;
+}
+
+bool StoredSettings::IsSound(const Found& copy, std::string_view key, const Readable& readable) const {
+    const std::string_view text = Find(copy.entries, key);
+    const auto check = copy.entries.find(CheckKey(key));
+    const bool checked = check == copy.entries.end() ? copy.problems.empty() : check->second == Sha256Hex(text);
+    return !text.empty() && checked && readable(text);
+}
+
+// A copy that could not be read whole may have held it.
+bool StoredSettings::HasEntry(const Found& copy, std::string_view key) const {
+    return copy.entries.contains(key) || copy.entries.contains(CheckKey(key)) || !copy.problems.empty();
+}
+
+// The copy's keys, and where it lost some, those that the previous copy has of the rest.
+StoredSettings::Entries StoredSettings::Base(const Found& copy) const {
+    Entries entries = copy.entries;
+    if (const Found* previous = Copy(Place::Previous); previous && previous != &copy && !copy.problems.empty())
+        entries.insert(previous->entries.begin(), previous->entries.end());
+    return entries;
+}
+
+void StoredSettings::PutAside(Place place) {
+    if (std::ranges::find(mAside, place, &Aside::place) != mAside.end())
+        return;
+    mAside.push_back({place, NameAside(place, KeptAside())});
 }
 
 } // namespace Engine

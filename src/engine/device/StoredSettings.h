@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -9,17 +11,23 @@
 
 namespace Engine {
 
-// Texts by key that outlast the program once they are flushed. A subclass says where they go.
+// Texts by key that outlast the program once they are flushed. Storage holds up to three copies: the current one,
+// the previous one and a temporary one that a flush writes before it takes the current one's place. A subclass says
+// where they go; this class decides which copy counts and what a flush does with each. Opening moves nothing: what
+// must be set aside is set aside just before the first flush that replaces it.
 class StoredSettings {
 public:
     using Entries = std::map<std::string, std::string, std::less<>>;
     // How much of a guarded text could be trusted when the settings were opened.
     enum class Trust {
-        Whole,    // as it was stored, or never stored at all
-        Restored, // it was damaged, and the previous copy's is in use
-        Damaged,  // neither copy was whole, and the text in use is what was left
+        Whole,              // the newest copy of it is whole, or it was never stored
+        Restored,           // the current copy was damaged or gone, and the previous one's is in use
+        Damaged,            // both copies were damaged, and the text in use is what was left
+        DamagedWithoutCopy, // the one copy that held it was damaged, and the text in use is what was left
     };
-    enum class Copy { Current, Previous };
+    using Readable = std::function<bool(std::string_view)>;
+    // The order of a text among the copies, when it carries one: of two sound copies, the higher is the newer.
+    using Order = std::function<std::optional<std::uint64_t>(std::string_view)>;
     // The key under which a guarded text has its check.
     static std::string CheckKey(std::string_view key) { return std::string(key) + ".sha256"; }
 
@@ -33,34 +41,59 @@ public:
     // Stores what has changed. After a failure the changes stay due, so the next flush tries again.
     bool Flush();
 
-    // From now on the key's text has a check beside it. The text is trusted only when it is not empty, matches its
-    // check and is `readable`; one stored without a check needs only the last two. An untrusted text is replaced,
-    // whole, by the previous copy's where that is trusted, the other keys staying as they are; otherwise the damaged
-    // copies are kept aside and what is left of the text stays.
-    Trust Guard(std::string_view key, const std::function<bool(std::string_view)>& readable);
-    // Where copies that could not be trusted were kept since the settings were opened.
-    const std::vector<std::string>& KeptAside() const { return mKeptAside; }
+    // From now on the key's text has a check beside it. A copy's text is sound when it is not empty, matches its
+    // check and is `readable`; one stored without a check needs only the last two, unless its copy lost other keys.
+    // The newest sound text of any copy is the one in use, with the other keys of the copy it came from, or of the
+    // current copy; a copy whose text is damaged is kept aside.
+    Trust Guard(std::string_view key, const Readable& readable, const Order& order = {});
+    // Where the copies that could not be used whole are kept, or will be at the first flush.
+    std::vector<std::string> KeptAside() const;
+    // Says, on the log, what opening found amiss: once, when the program is far enough to go on.
+    void ReportWhatWasFound();
 
 protected:
-    // Takes what was found in storage, and forgets any changes. `fromPrevious` says that the current copy could not be
-    // read and these are the previous one's.
-    void Adopt(Entries entries, Entries previous = {}, bool fromPrevious = false);
-    void AddKeptAside(std::string place) { mKeptAside.push_back(std::move(place)); }
-    virtual bool Store(const Entries& entries) = 0;
-    // Moves a copy where no flush overwrites it, and says where; empty when there is no such copy. A current copy that
-    // was moved is never rotated over the previous one.
-    virtual std::string SetAside(Copy copy) = 0;
+    // The copies, in the order that ranks them when their texts carry no order: a temporary copy that is whole was
+    // written after the current one.
+    enum class Place { Temporary, Current, Previous };
+    // A copy found in storage. It is not whole when something in it could not be read; `problems` say what.
+    struct Found {
+        Place place;
+        Entries entries;
+        std::vector<std::string> problems;
+    };
+    // Takes what storage holds, and forgets any changes.
+    void Adopt(std::vector<Found> copies);
+
+    // What a subclass does to storage: each is false when it failed, having said why on the log.
+    virtual bool Write(Place place, const Entries& entries) = 0;
+    virtual bool Move(Place from, Place to) = 0;
+    virtual bool Exists(Place place) const = 0;
+    // Keeps the copy where no flush overwrites it, under the name that `NameAside` gave.
+    virtual bool SetAside(Place place, const std::string& name) = 0;
+    // A name for the copy to be kept under, other than those already given.
+    virtual std::string NameAside(Place place, const std::vector<std::string>& given) const = 0;
 
 private:
-    bool IsTrusted(const Entries& entries, std::string_view key,
-                   const std::function<bool(std::string_view)>& readable) const;
-    void KeepAside(Copy copy);
+    struct Aside {
+        Place place;
+        std::string name;
+        bool done = false;
+    };
+    const Found* Copy(Place place) const;
+    bool IsSound(const Found& copy, std::string_view key, const Readable& readable) const;
+    bool HasEntry(const Found& copy, std::string_view key) const;
+    Entries Base(const Found& copy) const;
+    void PutAside(Place place);
+    void Note(std::string line) { mNotes.push_back(std::move(line)); }
+    bool Prepare();
 
     Entries mEntries;
-    Entries mPrevious;
+    std::vector<Found> mCopies;
+    // The copy that the texts in use came from; until the first flush, the one that it must keep as the previous.
+    std::optional<Place> mSource;
+    std::vector<Aside> mAside;
+    std::vector<std::string> mNotes;
     std::set<std::string, std::less<>> mGuarded;
-    std::vector<std::string> mKeptAside;
-    bool mFromPrevious = false;
     bool mChanged = false;
 };
 

@@ -52,7 +52,7 @@ void GameData::Init() {
     setKey(mRootKey);
     setDataSaver(mDataSaver.get());
     mDataSaver->setDataEncryption(GameEncryption::create(KeyTables::Instance().save));
-    mStartTrust = mDataSaver->checkEntry();
+    mStartTrust = mDataSaver->checkEntry(mSavesCount->getKey());
     setCommitEnable(false);
 
     // A fresh install begins its first day now; a stored save overwrites the marks.
@@ -88,6 +88,7 @@ void GameData::BuildTree() {
     mCastleGroup = addData(std::make_unique<Pellbolt::CastleGroup>(24));
     mClockData = addData(std::make_unique<ClockData>(
         25, std::vector<const LongData*>{&mHeroesGroup->LastPlayUnixTime(), mLastUnitTime}));
+    mSavesCount = addData(LongData::create(26));
 }
 
 void GameData::FirstSetup() {
@@ -114,6 +115,7 @@ void GameData::MarkDay() {
 }
 
 void GameData::SaveGame() {
+    mSavesCount->setValue(mSavesCount->getValue() + 1);
     setCommitEnable(true);
     save();
     setCommitEnable(false);

@@ -115,6 +115,8 @@ private:
     ShopNewData* mShopNewGroup = nullptr;
     Pellbolt::CastleGroup* mCastleGroup = nullptr;
     ClockData* mClockData = nullptr;
+    // One more at every save, so that a start can tell the newest of the stored copies.
+    LongData* mSavesCount = nullptr;
 };
 
 } // namespace Pellbolt

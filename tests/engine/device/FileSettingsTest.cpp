@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Sha256.h"
+#include "engine/device/system/SettingsText.h"
 #include "support/TempFolder.h"
 #include "support/WorldTest.h"
 
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <charconv>
 #include <csignal>
 
 using namespace Engine;
@@ -55,112 +57,152 @@ TEST_F(FileSettingsTest, KeepsWhatWasFlushedAndThePreviousFile) {
     EXPECT_THAT(mLog, testing::IsEmpty());
 }
 
-TEST_F(FileSettingsTest, SetsEveryUnreadableFileAsideAndUsesThePreviousOne) {
-    Store("older");
-    Store("newer");
-    const std::string whole = mFolder.Read("settings.json");
-    const std::pair<std::string, std::string> cases[] = {{whole.substr(0, whole.size() / 2), ".unreadable"},
-                                                         {std::string("\0\xff junk", 7), ".unreadable2"},
-                                                         {"[1]", ".unreadable3"},
-                                                         {"", ".unreadable4"}};
-    for (const auto& [damaged, suffix] : cases) {
-        ClearLog();
-        mFolder.Write("settings.json", damaged);
-        EXPECT_EQ(Stored(), "older");
-        EXPECT_TRUE(Logged("set aside") && Logged("previous"));
-    }
-    Store("newest");
-    EXPECT_THAT(mFolder.Read("settings.json.bak"), HasSubstr("older"));
-    for (const auto& [damaged, suffix] : cases)
-        EXPECT_EQ(mFolder.Read("settings.json" + suffix), damaged);
-}
-
-TEST_F(FileSettingsTest, StartsEmptyAndLosesNeitherWhenBothFilesAreDamaged) {
-    mFolder.Write("settings.json", "one");
-    mFolder.Write("settings.json.bak", "two");
-    EXPECT_EQ(Stored(), "missing");
-    EXPECT_EQ(mFolder.Read("settings.json.unreadable") + mFolder.Read("settings.json.bak.unreadable"), "onetwo");
-}
-
-TEST_F(FileSettingsTest, GoesOnFromThePreviousCopyWhenTheGuardedTextIsNotWhole) {
-    const std::string sound = Checked("save 2", {{"language", "vi"}});
-    nlohmann::json withoutCheck = nlohmann::json::parse(sound);
-    withoutCheck.erase("entry.sha256");
-    withoutCheck["entry"] = "junk";
-    const std::string damaged[] = {
-        Checked("save 3", {{"language", "vi"}}, "save 2"),
-        R"({"language": "vi", "entry": "", "entry.sha256": ")" + Sha256Hex("save 2") + R"("})",
-        R"({"language": "vi", "entry.sha256": ")" + Sha256Hex("save 2") + R"("})",
-        R"({"language": "vi"})",
-        "{}",
-        withoutCheck.dump(),
-        sound.substr(0, sound.size() / 2),
-    };
-    for (const std::string& text : damaged) {
-        SCOPED_TRACE(text);
-        const TempFolder folder;
-        folder.Write("settings.json", text);
-        folder.Write("settings.json.bak", sound);
-        {
-            FileSettings settings(folder.Path());
-            EXPECT_EQ(settings.Guard("entry", Readable), Trust::Restored);
-            EXPECT_EQ(settings.GetString("entry"), "save 2");
-            // Those of a file that cannot be read at all are the previous copy's.
-            const bool hasLanguage = text.find("vi") != std::string::npos || !nlohmann::json::accept(text);
-            EXPECT_EQ(settings.GetString("language"), hasLanguage ? "vi" : "");
-            ASSERT_THAT(settings.KeptAside(), testing::SizeIs(1));
-            EXPECT_EQ(Resources::ReadFile(settings.KeptAside()[0]), text);
-            settings.SetString("entry", "save 4");
-            ASSERT_TRUE(settings.Flush());
-            EXPECT_EQ(folder.Read("settings.json.bak"), sound);
-        }
-        FileSettings settings(folder.Path());
-        EXPECT_EQ(settings.Guard("entry", Readable), Trust::Whole);
-        EXPECT_EQ(settings.GetString("entry"), "save 4");
-    }
-}
-
-TEST_F(FileSettingsTest, TellsWhatItMadeOfTheGuardedText) {
+TEST_F(FileSettingsTest, ReadsAFileKeyByKeyAndDropsOnlyWhatItCannotRead) {
     struct Case {
-        std::string current, previous; // "-" for no file
+        const char* what;
+        std::string text;
+        std::map<std::string, std::string> read;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"a comma too many", "{\"a\": \"1\",\n \"b\": \"2\",\n}\n", {{"a", "1"}, {"b", "2"}}, true},
+        {"numbers and truth values",
+         R"({"a": 5, "b": -0.5e3, "c": true, "d": null})",
+         {{"a", "5"}, {"b", "-0.5e3"}, {"c", "true"}, {"d", "null"}},
+         true},
+        {"escapes", R"({"a\u00e9": "x\"\\\n\ud83d\ude00"})", {{"a\u00e9", "x\"\\\n\U0001F600"}}, true},
+        {"a list", R"({"a": "1", "FailedEvents": ["x", {"y": "]"}], "b": "2"})", {{"a", "1"}, {"b", "2"}}, false},
+        {"a number too large", R"({"a": "1", "b": 1e999, "c": "3"})", {{"a", "1"}, {"c", "3"}}, false},
+        {"a word", R"({"a": yes, "c": "3"})", {{"c", "3"}}, false},
+        {"cut short", R"({"a": "1", "b": "tw)", {{"a", "1"}}, false},
+        {"a quote lost", R"({"a": "1", "b: "2", "c": "3"})", {{"a", "1"}, {"c", "3"}}, false},
+        {"no brace at the end", R"({"a": "1")", {{"a", "1"}}, false},
+        {"more after the end", R"({"a": "1"} {"b": "2"})", {{"a", "1"}}, false},
+        {"not an object", "[1]", {}, false},
+        {"junk", std::string("\0\xff junk", 7), {}, false},
+        {"nothing", "", {}, false},
+    };
+    for (const auto& [what, text, read, whole] : cases) {
+        SCOPED_TRACE(what);
+        const SettingsText found = ReadSettingsText(text);
+        EXPECT_EQ(found.entries, (StoredSettings::Entries(read.begin(), read.end())));
+        EXPECT_EQ(found.problems.empty(), whole) << testing::PrintToString(found.problems);
+    }
+}
+
+// What a start makes of the three copies: the newest sound one, whatever its place, with a word only when the current
+// copy lost its entry. Nothing moves until the first flush, which sets aside what it would otherwise replace.
+TEST_F(FileSettingsTest, GoesOnFromTheNewestSoundCopyAndMovesNothingUntilItFlushes) {
+    struct Case {
+        const char* what;
+        std::string temporary, current, previous; // "-" for no file
         Trust trust;
         const char* entry;
-        std::size_t keptAside;
+        std::vector<std::string> keptAside; // the files of the copies set aside at the flush
+        const char* previousAfter;          // the previous copy's entry after the first flush
     };
-    const std::string older = Checked("save 1"), newer = Checked("save 2");
+    const std::string one = Checked("save 1"), two = Checked("save 2", {{"language", "vi"}}), three = Checked("save 3");
+    const std::string languageOnly = R"({"language": "vi"})";
+    const std::string twoWithList = two.substr(0, two.size() - 1) + R"(, "FailedEvents": ["x"]})";
     const Case cases[] = {
-        {"-", "-", Trust::Whole, "", 0},
-        {R"({"language": "vi"})", "-", Trust::Whole, "", 0},
-        {newer, older, Trust::Whole, "save 2", 0},
-        {R"({"entry": "save 0"})", "-", Trust::Whole, "save 0", 0}, // written before there were checks
-        {"-", newer, Trust::Whole, "save 2", 0},                    // a flush cut short between its renames
-        {"not json", newer, Trust::Restored, "save 2", 1},
-        {"not json", "-", Trust::Damaged, "", 1},
-        {"not json", "not json either", Trust::Damaged, "", 2},
-        {Checked("save 3", {}, "save 2"), Checked("save 0", {}, "save 1"), Trust::Damaged, "save 3", 2},
-        {R"({})", Checked("save 0", {}, "save 1"), Trust::Damaged, "save 0", 2},
-        {"not json", Checked("save 0", {}, "save 1"), Trust::Damaged, "save 0", 2},
-        {R"({"entry": "junk"})", "-", Trust::Damaged, "junk", 1},
+        {"nothing stored", "-", "-", "-", Trust::Whole, "", {}, ""},
+        {"no entry yet", "-", languageOnly, "-", Trust::Whole, "", {}, ""},
+        {"two flushes", "-", two, one, Trust::Whole, "save 2", {}, "save 2"},
+        {"written before checks", "-", R"({"entry": "save 0"})", "-", Trust::Whole, "save 0", {}, "save 0"},
+        {"cut after the write", three, two, one, Trust::Whole, "save 3", {}, "save 3"},
+        {"cut after the first rename", three, "-", two, Trust::Whole, "save 3", {}, "save 3"},
+        {"a stale temporary copy", one, two, one, Trust::Whole, "save 2", {}, "save 2"},
+        {"cut in the write", three.substr(0, 20), two, one, Trust::Whole, "save 2", {}, "save 2"},
+        {"a temporary copy of an earlier build", Checked("save x"), two, one, Trust::Whole, "save x", {}, "save x"},
+        {"a damaged previous copy", "-", two, "junk", Trust::Whole, "save 2", {"settings.json.bak"}, "save 2"},
+        {"a list beside a sound entry", "-", twoWithList, one, Trust::Whole, "save 2", {"settings.json"}, "save 1"},
+        {"a damaged entry",
+         "-",
+         Checked("save 3", {}, "save 2"),
+         two,
+         Trust::Restored,
+         "save 2",
+         {"settings.json"},
+         "save 2"},
+        {"not json", "-", "not json", two, Trust::Restored, "save 2", {"settings.json"}, "save 2"},
+        {"the language alone", "-", languageOnly, two, Trust::Restored, "save 2", {}, "save 2"},
+        {"cut short without a check",
+         "-",
+         R"({"entry": "save 5", "x": "tr)",
+         two,
+         Trust::Restored,
+         "save 2",
+         {"settings.json"},
+         "save 2"},
+        {"a damaged first save",
+         "-",
+         Checked("save 3", {}, "save 2"),
+         languageOnly,
+         Trust::DamagedWithoutCopy,
+         "save 3",
+         {"settings.json"},
+         ""},
+        {"junk alone", "-", R"({"entry": "junk"})", "-", Trust::DamagedWithoutCopy, "junk", {"settings.json"}, ""},
+        {"both junk",
+         "-",
+         "not json",
+         "not json either",
+         Trust::Damaged,
+         "",
+         {"settings.json", "settings.json.bak"},
+         ""},
+        {"both damaged",
+         "-",
+         Checked("save 3", {}, "save 2"),
+         Checked("save 0", {}, "save 1"),
+         Trust::Damaged,
+         "save 3",
+         {"settings.json", "settings.json.bak"},
+         ""},
     };
-    for (const auto& [current, previous, trust, entry, keptAside] : cases) {
-        SCOPED_TRACE(current + " | " + previous);
+    const auto order = [](std::string_view text) -> std::optional<std::uint64_t> {
+        std::uint64_t number = 0;
+        const auto [end, error] = std::from_chars(text.data() + 5, text.data() + text.size(), number);
+        return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+    };
+    for (const auto& [what, temporary, current, previous, trust, entry, keptAside, previousAfter] : cases) {
+        SCOPED_TRACE(what);
         const TempFolder folder;
-        if (current != "-")
-            folder.Write("settings.json", current);
-        if (previous != "-")
-            folder.Write("settings.json.bak", previous);
+        for (const auto& [name, text] :
+             {std::pair{"settings.json.tmp", temporary}, {"settings.json", current}, {"settings.json.bak", previous}})
+            if (text != "-")
+                folder.Write(name, text);
+        const auto before = folder.Contents();
         {
             FileSettings settings(folder.Path());
-            EXPECT_EQ(settings.Guard("entry", Readable), trust);
+            EXPECT_EQ(settings.Guard("entry", Readable, order), trust);
             EXPECT_EQ(settings.GetString("entry"), entry);
-            EXPECT_THAT(settings.KeptAside(), testing::SizeIs(keptAside));
+            if (temporary == "-" && current.find("language") != std::string::npos) {
+                EXPECT_EQ(settings.GetString("language"), "vi");
+            }
+            EXPECT_EQ(folder.Contents(), before) << "before the flush";
+            std::vector<std::string> kept;
+            for (const std::string& place : settings.KeptAside())
+                kept.push_back(std::filesystem::path(place).filename().string());
+            std::vector<std::string> expected;
+            for (const std::string& file : keptAside)
+                expected.push_back(file + ".unreadable");
+            EXPECT_EQ(kept, expected);
+
             settings.SetString("other", "changed");
             ASSERT_TRUE(settings.Flush());
+            for (const std::string& file : keptAside)
+                EXPECT_EQ(folder.Read(file + ".unreadable"), before.at(file));
+            EXPECT_FALSE(std::filesystem::exists(folder.Path() / "settings.json.tmp"));
         }
-        // What is left is checked again, so that it counts as damaged only once.
-        if (Readable(entry)) {
-            EXPECT_EQ(FileSettings(folder.Path()).Guard("entry", Readable), Trust::Whole);
-        }
+        // What is left has a check of its own, so that it counts as damaged only once.
+        FileSettings settings(folder.Path());
+        const std::string_view left = entry;
+        EXPECT_EQ(settings.Guard("entry", Readable, order) == Trust::Whole, left.empty() || Readable(left));
+        EXPECT_EQ(settings.GetString("entry"), entry);
+        const auto after = folder.Contents();
+        const std::string previousNow = after.contains("settings.json.bak") ? after.at("settings.json.bak") : "{}";
+        EXPECT_EQ(ReadSettingsText(previousNow).entries["entry"], previousAfter);
     }
 }
 

@@ -19,8 +19,8 @@ TEST_F(LocalizationTest, FindsTextsByIdOrKeyAndLogsMisses) {
     EXPECT_EQ(Localization::Get(Localization::HP), "Health");
     EXPECT_EQ(Localization::Get("CONNECTION_ERROR"), Localization::Get(289));
     EXPECT_EQ(Localization::Get("SAVE_FAILED"), Localization::Get(296));
-    EXPECT_EQ(Localization::Get("hp") + Localization::Get(298) + Localization::Get(-1), "");
-    EXPECT_THAT(mErrors, UnorderedElementsAre("Not found idString hp", "Not found id 298", "Not found id -1"));
+    EXPECT_EQ(Localization::Get("hp") + Localization::Get(299) + Localization::Get(-1), "");
+    EXPECT_THAT(mErrors, UnorderedElementsAre("Not found idString hp", "Not found id 299", "Not found id -1"));
 }
 
 TEST_F(LocalizationTest, KeepsTheChosenLanguageAndSheetsFollowAtTheirInit) {

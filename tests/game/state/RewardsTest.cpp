@@ -1,3 +1,4 @@
+#include "core/save/DataSaver.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/content/registry/AssetsCollection.h"
@@ -137,14 +138,22 @@ TEST_F(RewardsTest, ARandomBoosterRunsForItsShopTime) {
 }
 
 TEST_F(RewardsTest, AnIdThatNamesNothingIsLoggedAndGrantsNothing) {
+    // Every save counts itself, and nothing else may differ.
+    const auto saved = [this] {
+        const Lumafen::DataSaver& saver = *Game().getDataSaver();
+        std::string entry = mSettings->GetString("gH");
+        const std::string count = saver.encrypt("g0.26");
+        const std::size_t at = entry.find("," + count + ",");
+        return entry.erase(at, entry.find(',', at + count.size() + 2) - at);
+    };
     Game().SaveGame();
-    const std::string before = mSettings->GetString("gH");
+    const std::string before = saved();
     for (const auto& [type, name] : {std::pair{2, "hero"}, {3, "gear"}, {5, "booster"}, {6, "chest"}}) {
         ClaimReward({type, 99, 1});
         EXPECT_TRUE(Logged(fmt::format("Not found {} 99", name)));
     }
     Game().SaveGame();
-    EXPECT_EQ(mSettings->GetString("gH"), before);
+    EXPECT_EQ(saved(), before);
 }
 
 TEST_F(RewardsTest, DescribesEachType) {

@@ -1,6 +1,7 @@
 #include "engine/device/system/FileSettings.h"
 
 #include "engine/base/Log.h"
+#include "engine/device/system/SettingsText.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <system_error>
 
 namespace Engine {
@@ -31,28 +33,6 @@ int OpenFolder(const fs::path& folder) {
         throw std::runtime_error(
             fmt::format("cannot write to the data folder {}: {}", folder.string(), error.code().message()));
     }
-}
-
-std::optional<StoredSettings::Entries> Parse(const std::string& text) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (!root.is_object())
-        return std::nullopt;
-    StoredSettings::Entries entries;
-    for (const auto& [key, value] : root.items()) {
-        if (value.is_structured())
-            return std::nullopt;
-        entries[key] = value.is_string() ? value.get<std::string>() : value.dump();
-    }
-    return entries;
-}
-
-std::string MoveAside(const fs::path& file, std::string_view why) {
-    fs::path aside = file.string() + ".unreadable";
-    for (int number = 2; fs::exists(aside); ++number)
-        aside = fmt::format("{}.unreadable{}", file.string(), number);
-    fs::rename(file, aside);
-    Log::Warning(fmt::format("{} {}, and was set aside as {}", file.string(), why, aside.filename().string()));
-    return aside.string();
 }
 
 // Nothing for a file that is not there. A save that is some other kind of file, or that may not be read, is the
@@ -93,60 +73,86 @@ void WriteAndSync(const fs::path& path, std::string_view text) {
 } // namespace
 
 FileSettings::FileSettings(const fs::path& folder)
-    : mFile(folder / "settings.json"), mBackup(folder / "settings.json.bak"), mFolder(OpenFolder(folder)) {
+    : mFile(folder / "settings.json"), mTemporary(folder / "settings.json.tmp"), mBackup(folder / "settings.json.bak"),
+      mFolder(OpenFolder(folder)) {
     // Other failures mean a file system without locks, which is no reason to keep the player out.
     if (::flock(mFolder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw std::runtime_error("another game is already running on the data folder " + folder.string());
-    std::optional<Entries> current = Load(mFile);
-    std::optional<Entries> previous = Load(mBackup);
-    if (current) {
-        mSource = mFile;
-        Adopt(std::move(*current), std::move(previous).value_or(Entries{}));
-    } else if (previous) {
-        Log::Warning("using the previous settings, from " + mBackup.string());
-        mSource = mBackup;
-        // A missing file is a flush cut short between its two renames, which lost nothing worth a word.
-        Adopt(std::move(*previous), {}, !KeptAside().empty());
+    std::vector<Found> copies;
+    for (const Place place : {Place::Temporary, Place::Current, Place::Previous}) {
+        const std::optional<std::string> text = ReadSave(PathOf(place));
+        if (!text)
+            continue;
+        SettingsText read = ReadSettingsText(*text);
+        for (std::string& problem : read.problems)
+            problem = fmt::format("{}: {}", PathOf(place).string(), problem);
+        copies.push_back({place, std::move(read.entries), std::move(read.problems)});
+    }
+    Adopt(std::move(copies));
+}
+
+const fs::path& FileSettings::PathOf(Place place) const {
+    switch (place) {
+    case Place::Temporary:
+        return mTemporary;
+    case Place::Current:
+        return mFile;
+    default:
+        return mBackup;
     }
 }
 
-std::optional<StoredSettings::Entries> FileSettings::Load(const fs::path& file) {
-    const std::optional<std::string> text = ReadSave(file);
-    if (!text)
-        return std::nullopt;
-    std::optional<Entries> entries = Parse(*text);
-    if (!entries)
-        AddKeptAside(MoveAside(file, "cannot be read"));
-    return entries;
-}
-
-std::string FileSettings::SetAside(Copy copy) {
-    const fs::path& file = copy == Copy::Current ? mSource : mBackup;
-    if (file.empty() || (copy == Copy::Previous && mSource == mBackup) || !fs::exists(file))
-        return {};
-    try {
-        return MoveAside(file, "holds a damaged save");
-    } catch (const fs::filesystem_error& error) {
-        Log::Error(fmt::format("could not set {} aside: {}", file.string(), error.code().message()));
-        return {};
-    }
-}
-
-bool FileSettings::Store(const Entries& entries) {
-    const fs::path temporary = mFile.string() + ".tmp";
+bool FileSettings::Write(Place place, const Entries& entries) {
     try {
         const nlohmann::json root = entries;
-        WriteAndSync(temporary, root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
-        if (fs::exists(mFile))
-            fs::rename(mFile, mBackup);
-        fs::rename(temporary, mFile);
-        ::fsync(mFolder.Number());
+        WriteAndSync(PathOf(place), root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
         return true;
     } catch (const std::system_error& error) {
-        ::unlink(temporary.c_str());
+        ::unlink(PathOf(place).c_str());
         Log::Error(fmt::format("could not write {}: {}", mFile.string(), error.code().message()));
         return false;
     }
+}
+
+bool FileSettings::Move(Place from, Place to) {
+    if (::rename(PathOf(from).c_str(), PathOf(to).c_str()) != 0) {
+        Log::Error(fmt::format("could not write {}: {}", mFile.string(), std::generic_category().message(errno)));
+        return false;
+    }
+    // Once the current copy is in place, it stays there.
+    if (to == Place::Current)
+        ::fsync(mFolder.Number());
+    return true;
+}
+
+bool FileSettings::Exists(Place place) const {
+    return ::access(PathOf(place).c_str(), F_OK) == 0;
+}
+
+bool FileSettings::SetAside(Place place, const std::string& name) {
+    const fs::path& file = PathOf(place);
+    if (!Exists(place))
+        return true;
+    // The name was given when the settings were opened, and may have been taken since.
+    std::string aside = name;
+    if (::access(aside.c_str(), F_OK) == 0)
+        aside = NameAside(place, {});
+    if (::rename(file.c_str(), aside.c_str()) != 0) {
+        Log::Error(fmt::format("could not set {} aside, so it is not written over: {}", file.string(),
+                               std::generic_category().message(errno)));
+        return false;
+    }
+    Log::Warning(fmt::format("{} could not be used whole, and was set aside as {}", file.string(),
+                             fs::path(aside).filename().string()));
+    return true;
+}
+
+std::string FileSettings::NameAside(Place place, const std::vector<std::string>& given) const {
+    const std::string file = PathOf(place).string();
+    std::string aside = file + ".unreadable";
+    for (int number = 2; fs::exists(aside) || std::ranges::find(given, aside) != given.end(); ++number)
+        aside = fmt::format("{}.unreadable{}", file, number);
+    return aside;
 }
 
 } // namespace Engine

@@ -4,13 +4,13 @@
 #include "engine/device/system/Descriptor.h"
 
 #include <filesystem>
-#include <optional>
 
 namespace Engine {
 
-// Stored settings as one flat JSON object, settings.json, with the previous good one beside it as settings.json.bak.
-// Wherever a flush is cut short, one of the two is whole; a file that cannot be read is set aside, never overwritten.
-// A save that is not a regular file, or may not be read, is refused.
+// Stored settings as one flat JSON object, settings.json, with the previous one beside it as settings.json.bak. A
+// flush writes and syncs settings.json.tmp before the renames, so wherever it is cut short one of the three is whole. A
+// file that cannot be read whole is set aside, never overwritten. A save that is not a regular file, or may not be
+// read, is refused.
 class FileSettings : public StoredSettings {
 public:
     // Holds the folder for as long as it lives. Throws, with a line for the user, when the folder cannot be written to
@@ -18,15 +18,16 @@ public:
     explicit FileSettings(const std::filesystem::path& folder);
 
 private:
-    // Nothing for a file that is missing, or was set aside as unreadable.
-    std::optional<Entries> Load(const std::filesystem::path& file);
-    bool Store(const Entries& entries) override;
-    std::string SetAside(Copy copy) override;
+    const std::filesystem::path& PathOf(Place place) const;
+    bool Write(Place place, const Entries& entries) override;
+    bool Move(Place from, Place to) override;
+    bool Exists(Place place) const override;
+    bool SetAside(Place place, const std::string& name) override;
+    std::string NameAside(Place place, const std::vector<std::string>& given) const override;
 
     std::filesystem::path mFile;
+    std::filesystem::path mTemporary;
     std::filesystem::path mBackup;
-    // The file that the settings in use were read from, if any.
-    std::filesystem::path mSource;
     // The lock is on the folder itself, so that it needs no file and ends with the process.
     Descriptor mFolder;
 };

@@ -74,7 +74,7 @@
     SAVE_NOTICE_TITLE, SAVE_RESTORED, SAVE_PARTIAL, SAVE_LOST, SAVE_KEPT_IN, SAVE_NOTICE_OK, SAVE_FAILED
 // Keys that came after the sheets were laid out. They follow them in the main table, so that no earlier id moves.
 #define PELLBOLT_LATER_KEYS \
-    BOOSTER_NAME_E_7
+    BOOSTER_NAME_E_7, SAVE_DAMAGED_ALONE
 // clang-format on
 
 #define PELLBOLT_QUOTE(...) #__VA_ARGS__

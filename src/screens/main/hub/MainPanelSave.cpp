@@ -22,6 +22,8 @@ std::string WhatHappened(EntryTrust trust) {
         return Localization::Get(Localization::SAVE_RESTORED);
     case EntryTrust::Partial:
         return Localization::Get(Localization::SAVE_PARTIAL);
+    case EntryTrust::PartialWithoutCopy:
+        return Localization::Get(Localization::SAVE_DAMAGED_ALONE);
     default:
         return Localization::Get(Localization::SAVE_LOST);
     }
@@ -29,7 +31,7 @@ std::string WhatHappened(EntryTrust trust) {
 
 // The folder, and the names of the files in it.
 std::string WhereTheyAreKept() {
-    const std::vector<std::string>& places = Device::GetSettings().KeptAside();
+    const std::vector<std::string> places = Device::GetSettings().KeptAside();
     if (places.empty())
         return {};
     std::vector<std::string> names;
