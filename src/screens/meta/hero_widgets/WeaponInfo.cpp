@@ -53,6 +53,8 @@ void WeaponInfo::SetInfo(HeroData& heroData, int pIdWeapon, bool pIsPopupEvolve)
     imgUse->SetActive(false);
     mHeroData = &heroData;
     mIdWeapon = pIdWeapon;
+    if (const HeroData::InfoWeapon* weapon = heroData.GetWeapon(pIdWeapon))
+        imgIcom->sprite = weapon->GetIcon();
     Refresh(pIsPopupEvolve);
 }
 
