@@ -26,7 +26,7 @@ WeaponInfo& WeaponInfo::Build(Object& object) {
     object.SetSize({110, 110});
     cell.mBtn = &AddPictureButton(object, "mBtn", "card", Fill());
     Object& face = cell.mBtn->Owner();
-    cell.imgIcom = &AddIcon(face, "icon_sword", At(0, 4, 80, 80));
+    cell.imgIcom = &AddIcon(face, "icon_sword", At(0, 4, 96, 96));
     cell.mTxtTier = &AddLabel(face, "", At(Anchor::BOTTOM_RIGHT, -24, 28, 36, 36), NUMBER.Sized(28));
     cell.mImgLock = &AddGroup(face, "mImgLock");
     AddPicture(*cell.mImgLock, "rounded", Fill(4)).color = SHADE.WithAlpha(0.55f);
