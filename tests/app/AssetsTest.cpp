@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 using namespace Engine;
 using namespace Pellbolt;
 using testing::Contains;
@@ -56,6 +58,9 @@ protected:
 
 TEST_F(AssetsTest, EveryHeroHasItsSkinsAnimationsEventsAndIcons) {
     ASSERT_EQ(Game().HeroesGroup().GetHeroesData().size(), 15);
+    // Every move and every weapon has a picture of its own.
+    std::set<const Sprite*> moveIcons;
+    std::set<const Sprite*> weaponIcons;
     for (const HeroData* hero : Game().HeroesGroup().GetHeroesData()) {
         SCOPED_TRACE(hero->GetName());
         const SkeletonData* figure = hero->GetSkeletonData();
@@ -73,8 +78,14 @@ TEST_F(AssetsTest, EveryHeroHasItsSkinsAnimationsEventsAndIcons) {
             EXPECT_TRUE(figure->FindSkin(gear->GetSkinPerk()));
             EXPECT_TRUE(gear->GetIcon()) << gear->getId();
         }
-        for (const FatalityDefinition* move : hero->GetFatalitys())
-            EXPECT_TRUE(move->GetIcon());
+        for (const FatalityDefinition* move : hero->GetFatalitys()) {
+            const Sprite* icon = move->GetIcon();
+            EXPECT_TRUE(icon && moveIcons.insert(icon).second) << "move " << move->id;
+        }
+        for (const HeroData::InfoWeapon& weapon : hero->ListWeaponsData()) {
+            const Sprite* icon = weapon.GetIcon();
+            EXPECT_TRUE(icon && weaponIcons.insert(icon).second) << "weapon " << weapon.id;
+        }
         EXPECT_TRUE(hero->GetIcon() && hero->GetBG() && hero->GetBorder() && hero->GetActiveBG() &&
                     hero->GetActiveBorder());
     }

@@ -17,7 +17,7 @@ TEST_F(AssetsCollectionTest, FindsAssetsByIdOrNameAndLogsMisses) {
     AssetsCollection& assets = AssetsCollection::instance();
     ClearLog();
     EXPECT_EQ(assets.GetAvatarHero(1)->name, "avatar_1");
-    EXPECT_EQ(assets.GetFatalityIcon(6)->name, "move_2");
+    EXPECT_EQ(assets.GetFatalityIcon(6)->name, "move_2_3");
     EXPECT_EQ(assets.IconCommonByName().GetAsset("I_COIN_1"), assets.GetCurrencyIcon(1));
     EXPECT_EQ(assets.GetCurrencyIcon(3), nullptr);
     EXPECT_EQ(assets.GetAvatarHero(0), nullptr);

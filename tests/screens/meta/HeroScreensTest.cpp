@@ -1,13 +1,18 @@
 #include "battle/heroes/HeroButton.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Image.h"
 #include "game/state/GameState.h"
 #include "screens/PopupTest.h"
 #include "screens/main/hud/GameplayPanel.h"
 #include "screens/meta/hero_panel/HeroPanel.h"
+#include "screens/meta/hero_widgets/FatalityInfo.h"
+#include "screens/meta/hero_widgets/WeaponInfo.h"
 #include "screens/meta/perks/PerkFuseInfoUi.h"
 #include "screens/meta/perks/PerkInfoUi.h"
 #include "screens/meta/team_panel/EditTeamHeroButton.h"
 #include "screens/meta/team_panel/EditTeamPanel.h"
+
+#include <set>
 
 using namespace Engine;
 using namespace Pellbolt;
@@ -145,6 +150,25 @@ TEST_F(HeroScreensTest, TheCarouselPutsOnTheGearItStopsAtUnlessThatIsLocked) {
         Wait(0.6);
         EXPECT_EQ(Bram().IndexGearUse(), 202);
     }
+}
+
+// The pictures that a widget draws, in order; widgets that differ only in their own picture still differ here.
+template <class Widget>
+std::set<std::vector<const Sprite*>> PicturesOfEach(const Object& within) {
+    std::set<std::vector<const Sprite*>> pictures;
+    for (const Widget* widget : within.FindAll<Widget>()) {
+        std::vector<const Sprite*> sprites;
+        for (const Image* image : widget->Owner().template FindAll<Image>(true))
+            sprites.push_back(image->sprite);
+        pictures.insert(sprites);
+    }
+    return pictures;
+}
+
+TEST_F(HeroScreensTest, EachMoveAndEachWeaponOfAHeroShowsAPictureOfItsOwn) {
+    OpenBram(HeroPanel::Tab::Upgrade);
+    EXPECT_EQ(PicturesOfEach<FatalityInfo>(Front()).size(), Bram().GetFatalitys().size());
+    EXPECT_EQ(PicturesOfEach<WeaponInfo>(Front()).size(), Bram().ListWeaponsData().size());
 }
 
 TEST_F(HeroScreensTest, AnEvolutionIsRevealedOnlyWhenItHappenedAndBringsAWeapon) {

@@ -17,6 +17,7 @@ public:
 
         void Fields(Engine::JsonFields& field);
         void Unlock() { unlocked = true; }
+        const Engine::Sprite* GetIcon() const;
     };
 
     static constexpr int NOT_EQUIPED = -1;

@@ -1,4 +1,5 @@
 #include "core/debug/Debug.h"
+#include "engine/assets/Sprites.h"
 #include "game/state/base/Lists.h"
 #include "game/state/constants/IDs.h"
 #include "game/state/heroes/HeroData.h"
@@ -23,6 +24,10 @@ std::optional<std::vector<T>> ReadList(const StringData& text) {
 
 void HeroData::InfoWeapon::Fields(Engine::JsonFields& field) {
     field("id", id)("unlocked", unlocked);
+}
+
+const Engine::Sprite* HeroData::InfoWeapon::GetIcon() const {
+    return Engine::Sprites::Get("weapon_" + std::to_string(id));
 }
 
 void HeroData::LoadWeapons() {

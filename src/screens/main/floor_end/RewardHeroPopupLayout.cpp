@@ -33,7 +33,8 @@ RewardHeroPopup& RewardHeroPopup::Build(Object& object) {
     popup.mRankBar = &AddRankBar(group, At(0, -205));
     popup.mRankBar->Owner().Add<PopIn>();
 
-    popup.btnSkill = &AddPictureButton(group, "btnSkill", "move_1", At(-MoveTooltip::MOVE_SPACING, SKILL_Y, 128, 128));
+    popup.btnSkill =
+        &AddPictureButton(group, "btnSkill", "move_1_1", At(-MoveTooltip::MOVE_SPACING, SKILL_Y, 128, 128));
     popup.imgSkill = popup.btnSkill->img();
     popup.txtSkillLabel = &AddLabel(group, "", At(90, SKILL_Y, 340, 110), HEADING.Sized(40).Wrapped().Left());
     popup.btnContinue = &AddButton(group, "btnContinue", "Continue", At(0, -530, 380, 116));

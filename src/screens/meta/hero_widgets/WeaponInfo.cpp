@@ -26,7 +26,7 @@ WeaponInfo& WeaponInfo::Build(Object& object) {
     object.SetSize({110, 110});
     cell.mBtn = &AddPictureButton(object, "mBtn", "card", Fill());
     Object& face = cell.mBtn->Owner();
-    cell.imgIcom = &AddIcon(face, "icon_sword", At(0, 4, 80, 80));
+    cell.imgIcom = &AddIcon(face, "icon_sword", At(0, 4, 96, 96));
     cell.mTxtTier = &AddLabel(face, "", At(Anchor::BOTTOM_RIGHT, -24, 28, 36, 36), NUMBER.Sized(28));
     cell.mImgLock = &AddGroup(face, "mImgLock");
     AddPicture(*cell.mImgLock, "rounded", Fill(4)).color = SHADE.WithAlpha(0.55f);
@@ -53,6 +53,8 @@ void WeaponInfo::SetInfo(HeroData& heroData, int pIdWeapon, bool pIsPopupEvolve)
     imgUse->SetActive(false);
     mHeroData = &heroData;
     mIdWeapon = pIdWeapon;
+    if (const HeroData::InfoWeapon* weapon = heroData.GetWeapon(pIdWeapon))
+        imgIcom->sprite = weapon->GetIcon();
     Refresh(pIsPopupEvolve);
 }
 

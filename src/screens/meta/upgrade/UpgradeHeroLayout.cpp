@@ -76,7 +76,7 @@ void UpgradeHero::BuildMoves(Object& body) {
     for (int index = 0; index < std::ssize(mMoves); ++index) {
         const float x = static_cast<float>(index - 1) * MoveTooltip::MOVE_SPACING;
         Move& move = mMoves[index];
-        move.btnSkill = &AddPictureButton(body, "btnSkill" + std::to_string(index + 1), "move_1",
+        move.btnSkill = &AddPictureButton(body, "btnSkill" + std::to_string(index + 1), "move_1_1",
                                           At(x, MOVES_Y, MOVE_SIZE, MOVE_SIZE));
         move.imgRankLock = &AddGroup(move.btnSkill->Owner(), "imgRankLock");
         AddIcon(*move.imgRankLock, "icon_lock", At(0, 6, 60, 60));
