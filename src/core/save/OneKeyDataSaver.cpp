@@ -2,6 +2,7 @@
 
 #include "core/data/DataGroup.h"
 #include "core/numbers/NumberText.h"
+#include "core/numbers/ProtectedNumber.h"
 #include "core/save/DataSaverContainer.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
@@ -9,7 +10,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 namespace Lumafen {
@@ -87,9 +87,10 @@ std::optional<std::uint64_t> OneKeyDataSaver::savesCountOf(std::string_view text
     const std::optional<std::string> count = stored.empty() ? std::nullopt : decrypt(stored);
     if (!count)
         return std::nullopt;
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(count->data(), count->data() + count->size(), value);
-    return error == std::errc() && end == count->data() + count->size() ? std::optional(value) : std::nullopt;
+    ProtectedNumber<std::int64_t> value;
+    if (!value.loadFromString(*count) || value.getValue() < 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(value.getValue());
 }
 
 OneKeyDataSaver::EntryTrust OneKeyDataSaver::checkEntry(std::string savesCountKey) {

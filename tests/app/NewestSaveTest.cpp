@@ -1,0 +1,139 @@
+#include "game/content/texts/Localization.h"
+#include "game/state/GameState.h"
+#include "play/Arrange.h"
+#include "play/Game.h"
+#include "play/Sight.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+using namespace Play;
+using Json = nlohmann::json;
+
+namespace {
+
+// What a save must bring back whole: the floor, the wallet and every owned hero's level and rank.
+Json Progress() {
+    Pellbolt::GameData& data = Game::Data();
+    Json progress = {{"floor", data.EnemiesGroup().Floor()},
+                     {"gold", data.CurrenciesGroup().Gold()},
+                     {"cash", data.CurrenciesGroup().Cash().GetString()}};
+    for (const Pellbolt::HeroData* hero : data.HeroesGroup().GetListHeroesOwned())
+        progress["heroes"].push_back({hero->baseData().id, hero->Level(), hero->Rank()});
+    return progress;
+}
+
+bool Shows(std::string_view text) {
+    return std::ranges::any_of(Sight().Texts(),
+                               [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+}
+
+// One session after another on a real folder: the first on floor 8, the next on 9, the last on 10. Each keeps the
+// folder's files as that session left them, and the progress that it saved.
+class NewestSaveTest : public testing::Test {
+protected:
+    struct Saved {
+        std::map<std::string, std::string> files;
+        Json progress;
+    };
+
+    static void SetUpTestSuite() {
+        const TempFolder folder;
+        const std::pair<int, int> sessions[] = {{8, 777}, {9, 888}, {10, 999}};
+        for (const auto& [floor, cash] : sessions) {
+            Session session({.dataFolder = folder.Path()});
+            if (floor == 8) {
+                for (const auto& [what, value] : {std::pair{"tutorial", "done"}, {"hero", "4"}, {"hero", "7"}})
+                    ArrangeSave(session, what, value);
+            }
+            ArrangeSave(session, "floor", std::to_string(floor));
+            ArrangeSave(session, "cash", std::to_string(cash));
+            session.RunSeconds(1);
+            Json progress = Progress();
+            session.Quit();
+            sSaved.push_back({folder.Contents(), std::move(progress)});
+        }
+    }
+    static void TearDownTestSuite() { sSaved.clear(); }
+
+    // The settings file that the session left, and the one it left as the previous.
+    static const std::string& File(int session) { return sSaved[session].files.at("settings.json"); }
+    static const std::string& Previous(int session) { return sSaved[session].files.at("settings.json.bak"); }
+    static const Json& ProgressOf(int session) { return sSaved[session].progress; }
+
+    static inline std::vector<Saved> sSaved;
+};
+
+std::string WithEntryChanged(const std::string& file) {
+    Json json = Json::parse(file);
+    std::string entry = json["gH"];
+    entry[entry.size() / 2] = entry[entry.size() / 2] == 'A' ? 'B' : 'A';
+    json["gH"] = entry;
+    return json.dump(2);
+}
+
+// Adds a key by hand, as a player might, before the closing brace.
+std::string WithKey(const std::string& file, const std::string& line) {
+    std::string text = file;
+    return text.insert(text.rfind('}'), ",\n  " + line + "\n");
+}
+
+TEST_F(NewestSaveTest, TheGameGoesOnFromTheNewestSoundSaveWhereverItLies) {
+    enum class Box { None, Restored, DamagedAlone };
+    struct Case {
+        const char* what;
+        std::string temporary, current, previous; // empty for no file
+        int newest;                               // the session whose progress comes back
+        Box box;
+    };
+    const Case cases[] = {
+        {"a flush cut after its write", File(2), File(1), File(0), 2, Box::None},
+        {"a flush cut after its first rename", File(2), "", File(1), 2, Box::None},
+        {"a flush that ended", "", File(2), File(1), 2, Box::None},
+        {"a stale temporary copy", File(0), File(2), File(1), 2, Box::None},
+        {"the language edited in with a comma too many", "", WithKey(File(2), R"("currentLanguage": "vietnamease",)"),
+         File(1), 2, Box::None},
+        {"a list of events", "", WithKey(File(2), R"("FailedEvents": ["x"])"), File(1), 2, Box::None},
+        {"a number too large", "", WithKey(File(2), R"("x": 1e999)"), File(1), 2, Box::None},
+        {"a damaged entry", "", WithEntryChanged(File(2)), File(1), 1, Box::Restored},
+        {"the first save damaged", "", WithEntryChanged(File(0)), Previous(0), -1, Box::DamagedAlone},
+    };
+    for (const auto& [what, temporary, current, previous, newest, box] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder folder;
+        for (const auto& [name, text] : {std::pair{"settings.json.tmp", temporary}, {"settings.json", current},
+                                         {"settings.json.bak", previous}})
+            if (!text.empty())
+                folder.Write(name, text);
+        const bool vietnamese = current.find("vietnamease") != std::string::npos;
+        {
+            Session session({.dataFolder = folder.Path()});
+            session.RunSeconds(2);
+            if (newest >= 0) {
+                EXPECT_EQ(Progress(), ProgressOf(newest));
+            }
+            EXPECT_EQ(Game::TopPanel() == "MessagesPopup", box != Box::None);
+            if (box == Box::Restored) {
+                EXPECT_TRUE(Shows("goes on from the copy saved before it"));
+            }
+            if (box == Box::DamagedAlone) {
+                EXPECT_FALSE(Shows("both damaged"));
+                EXPECT_TRUE(Shows("no copy of it from before") || Shows("a new game has begun"));
+            }
+            EXPECT_EQ(Pellbolt::Localization::currentLanguage(), vietnamese ? "vietnamease" : "english");
+            session.Quit();
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "settings.json.tmp"));
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "settings.json.bak.unreadable"))
+            << "a previous copy without an entry, or a sound one, is no damaged copy";
+        Session session({.dataFolder = folder.Path()});
+        session.RunFrames(10);
+        if (newest >= 0) {
+            EXPECT_EQ(Progress(), ProgressOf(newest)) << "after the first save";
+        }
+        EXPECT_NE(Game::TopPanel(), "MessagesPopup");
+    }
+}
+
+} // namespace
