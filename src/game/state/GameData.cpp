@@ -114,6 +114,7 @@ void GameData::MarkDay() {
 }
 
 void GameData::SaveGame() {
+    mHeroesGroup->StampTime();
     setCommitEnable(true);
     save();
     setCommitEnable(false);
@@ -144,7 +145,6 @@ void GameData::OnApplicationFocus(bool focus) {
 }
 
 void GameData::OnApplicationQuit() {
-    mHeroesGroup->OnApplicationQuit();
     OnApplicationFocus(false);
 }
 
