@@ -9,6 +9,7 @@
 #include "engine/window/Window.h"
 #include "game/state/GameData.h"
 
+#include <csignal>
 #include <cstdio>
 #include <random>
 
@@ -27,6 +28,8 @@ constexpr const char* USAGE = R"(Usage: pellbolt [OPTION]...
 
 // Fails when the last save did not reach the disk.
 int Play(const std::filesystem::path& dataFolder, Vec2 size) {
+    // Output into a pipe that nobody reads any more must not end the game before it has saved.
+    std::signal(SIGPIPE, SIG_IGN);
     Resources::Root();
     World world;
     Screen::SetSize(size);
