@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/RefusalBox.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprites.h"
 #include "engine/device/Device.h"
@@ -34,7 +35,7 @@ int Play(const std::filesystem::path& dataFolder, Vec2 size) {
     World world;
     Screen::SetSize(size);
     Random::Default() = Random(std::random_device()());
-    Device::InstallSystem(dataFolder.empty() ? Device::DefaultDataFolder("pellbolt") : dataFolder);
+    Device::InstallSystem(dataFolder);
 
     Window window(world, "Pellbolt");
     if (const Sprite* icon = Sprites::Get("icon"))
@@ -48,8 +49,7 @@ int Play(const std::filesystem::path& dataFolder, Vec2 size) {
     return 0;
 }
 
-int Run(CommandLine arguments) {
-    std::filesystem::path dataFolder;
+int Run(CommandLine arguments, std::filesystem::path& dataFolder) {
     Vec2 size = DEFAULT_SIZE;
     while (const auto option = arguments.Next()) {
         if (option == "--data-dir")
@@ -63,11 +63,19 @@ int Run(CommandLine arguments) {
         else
             arguments.RejectLast();
     }
+    if (dataFolder.empty())
+        dataFolder = Device::DefaultDataFolder("pellbolt");
     return Play(dataFolder, size);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return RunReportingFailure("pellbolt", [&] { return Run({argc, argv}); });
+    std::filesystem::path dataFolder;
+    return RunReportingFailure(
+        "pellbolt",
+        [&] {
+            return Run({argc, argv}, dataFolder);
+        },
+        [&](const std::exception& failure) { ShowRefusal(failure, dataFolder); });
 }

@@ -12,7 +12,10 @@ for _ in $(seq 20); do
   sleep 0.1
 done
 
-"$1" --data-dir "$scratch/save" 2>"$scratch/second" && fail "a second game started on the same folder"
+"$1" --data-dir "$scratch/save" 2>"$scratch/second" &
+second=$!
+answer_box "Pellbolt cannot start"
+wait $second && fail "a second game started on the same folder"
 grep -q "$scratch/save" "$scratch/second" || fail "the second game did not say why it stopped"
 
 kill -TERM $game
