@@ -43,11 +43,15 @@ void CommandLine::RejectLast() const {
     throw std::runtime_error("unknown option " + mLast + " (try --help)");
 }
 
-int RunReportingFailure(const char* name, const std::function<int()>& program) {
+int RunReportingFailure(const char* name, const std::function<int()>& program,
+                        const std::function<void(const std::exception&)>& alsoTell) {
     try {
         return program();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s: %s\n", name, failure.what());
+        std::fflush(stderr);
+        if (alsoTell)
+            alsoTell(failure);
         return 1;
     }
 }

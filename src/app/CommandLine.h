@@ -37,7 +37,9 @@ T ParseNumber(std::string_view text) {
     return number;
 }
 
-// Gives the exit status of `program`; a failure becomes one line on stderr and the status 1.
-int RunReportingFailure(const char* name, const std::function<int()>& program);
+// Gives the exit status of `program`; a failure becomes one line on stderr, then whatever `alsoTell` does with it, and
+// the status 1.
+int RunReportingFailure(const char* name, const std::function<int()>& program,
+                        const std::function<void(const std::exception&)>& alsoTell = {});
 
 } // namespace Pellbolt

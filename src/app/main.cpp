@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/RefusalBox.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprites.h"
 #include "engine/device/Device.h"
@@ -9,6 +10,7 @@
 #include "engine/window/Window.h"
 #include "game/state/GameData.h"
 
+#include <csignal>
 #include <cstdio>
 #include <random>
 
@@ -27,11 +29,13 @@ constexpr const char* USAGE = R"(Usage: pellbolt [OPTION]...
 
 // Fails when the last save did not reach the disk.
 int Play(const std::filesystem::path& dataFolder, Vec2 size) {
+    // Output into a pipe that nobody reads any more must not end the game before it has saved.
+    std::signal(SIGPIPE, SIG_IGN);
     Resources::Root();
     World world;
     Screen::SetSize(size);
     Random::Default() = Random(std::random_device()());
-    Device::InstallSystem(dataFolder.empty() ? Device::DefaultDataFolder("pellbolt") : dataFolder);
+    Device::InstallSystem(dataFolder);
 
     Window window(world, "Pellbolt");
     if (const Sprite* icon = Sprites::Get("icon"))
@@ -45,8 +49,7 @@ int Play(const std::filesystem::path& dataFolder, Vec2 size) {
     return 0;
 }
 
-int Run(CommandLine arguments) {
-    std::filesystem::path dataFolder;
+int Run(CommandLine arguments, std::filesystem::path& dataFolder) {
     Vec2 size = DEFAULT_SIZE;
     while (const auto option = arguments.Next()) {
         if (option == "--data-dir")
@@ -60,11 +63,19 @@ int Run(CommandLine arguments) {
         else
             arguments.RejectLast();
     }
+    if (dataFolder.empty())
+        dataFolder = Device::DefaultDataFolder("pellbolt");
     return Play(dataFolder, size);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return RunReportingFailure("pellbolt", [&] { return Run({argc, argv}); });
+    std::filesystem::path dataFolder;
+    return RunReportingFailure(
+        "pellbolt",
+        [&] {
+            return Run({argc, argv}, dataFolder);
+        },
+        [&](const std::exception& failure) { ShowRefusal(failure, dataFolder); });
 }

@@ -16,7 +16,7 @@ saves=$XDG_DATA_HOME/pellbolt
 grep -q '"gH"' "$saves/settings.json" || fail "the installed copy did not save"
 cp -a "$saves" "$scratch/saved"
 
-# stops FILE [TEXT]: a copy in which that file of the assets is missing, or holds that text.
+# stops FILE [TEXT]: a copy in which that file of the assets is missing, or holds that text. It also says so in a box.
 stops() {
   local file=$1 copy=$scratch/copy status=0
   rm -rf "$copy"
@@ -25,7 +25,10 @@ stops() {
   cp -rs "$installed/share/pellbolt" "$copy/share"
   rm "$copy/share/pellbolt/$file"
   [ $# = 1 ] || printf '%s' "$2" >"$copy/share/pellbolt/$file"
-  SDL_AUDIODRIVER=dummy timeout 20 "$copy/bin/pellbolt" 2>"$scratch/said" || status=$?
+  SDL_AUDIODRIVER=dummy timeout 20 "$copy/bin/pellbolt" 2>"$scratch/said" &
+  local game=$!
+  answer_box "Pellbolt cannot start"
+  wait $game || status=$?
   [ $status = 1 ] || fail "$file broken: exit status $status"
   [ "$(wc -l <"$scratch/said")" = 1 ] && grep -qF "$file" "$scratch/said" || fail "$file broken: said $(cat "$scratch/said")"
   diff -r "$scratch/saved" "$saves" >/dev/null || fail "$file broken: the save folder changed"

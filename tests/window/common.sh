@@ -21,3 +21,23 @@ eventually() {
 window_named() { timeout 60 xdotool search --sync --onlyvisible --name "^$1\$"; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 something_sounded() { [ -n "$(tr -d '\0' <"$SDL_DISKAUDIOFILE" | head -c 1 | od -An)" ]; }
+
+# Answers the message box of that title with Return, once it shows, and keeps a picture of it where one is named.
+answer_box() {
+  local box=
+  for _ in $(seq 150); do
+    box=$(box_shown "$1") && break
+    sleep 0.2
+  done
+  [ -n "$box" ] || fail "no box titled $1"
+  sleep 0.5
+  [ $# = 1 ] || import -window "$box" "$2"
+  while box_shown "$1" >/dev/null; do
+    xdotool windowfocus "$box" key Return 2>/dev/null || true
+    sleep 0.5
+  done
+}
+# xdotool does not find a window whose name is of type UTF8_STRING, as SDL's boxes are.
+box_shown() {
+  xwininfo -name "$1" 2>/dev/null | awk '/Window id:/ {id = $4} /Map State: IsViewable/ {print id; found = 1} END {exit !found}'
+}

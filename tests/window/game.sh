@@ -12,7 +12,10 @@ for _ in $(seq 20); do
   sleep 0.1
 done
 
-"$1" --data-dir "$scratch/save" 2>"$scratch/second" && fail "a second game started on the same folder"
+"$1" --data-dir "$scratch/save" 2>"$scratch/second" &
+second=$!
+answer_box "Pellbolt cannot start"
+wait $second && fail "a second game started on the same folder"
 grep -q "$scratch/save" "$scratch/second" || fail "the second game did not say why it stopped"
 
 kill -TERM $game
@@ -29,6 +32,16 @@ kill -HUP $game
 wait $game || fail "exit status $? after a hang-up"
 cmp -s "$scratch/before" "$scratch/save/settings.json" && fail "nothing was saved at the hang-up"
 cmp -s "$scratch/before" "$scratch/save/settings.json.bak" || fail "the save before the hang-up is not the previous one"
+
+# Nor does output into a pipe whose reader has gone end it before its time.
+cp "$scratch/save/settings.json" "$scratch/before"
+"$1" --data-dir "$scratch/save" --size 360x640 > >(true) 2>&1 &
+game=$!
+window_named Pellbolt >/dev/null || fail "the game with its output gone opened no window"
+sleep 3
+kill -HUP $game
+wait $game || fail "exit status $? after a hang-up with its output gone"
+cmp -s "$scratch/before" "$scratch/save/settings.json" && fail "nothing was saved at the hang-up with its output gone"
 
 # Without room for the last save the old one stays, and the exit says so.
 cp "$scratch/save/settings.json" "$scratch/before"

@@ -3,33 +3,45 @@
 source "$(dirname "$0")/common.sh"
 export XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=dummy
 
+english="Pellbolt cannot start"
+vietnamese="Không thể khởi động Pellbolt"
+
+# refuses REASON BOX COMMAND...: the command fails and says why in one line, and where BOX is not "-" it also shows a
+# box of that title until it is answered.
 refuses() {
-  local reason=$1 status=0
-  shift
-  timeout 60 "$@" 2>"$scratch/said" || status=$?
+  local reason=$1 box=$2 status=0
+  shift 2
+  timeout 60 "$@" 2>"$scratch/said" &
+  local program=$!
+  [ "$box" = - ] || answer_box "$box" ${picture:+"$picture"}
+  wait $program || status=$?
   [ $status = 1 ] || fail "$*: exit status $status"
   [ "$(wc -l <"$scratch/said")" = 1 ] && grep -q "$reason" "$scratch/said" || fail "$*: said $(cat "$scratch/said")"
 }
 
-refuses "unknown option" "$1" --fullscreen
-refuses "needs a value" "$1" --data-dir
-refuses "portrait" "$1" --size 1280x720
-refuses "/proc/pellbolt" "$1" --data-dir /proc/pellbolt
-refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$1"
-refuses "OpenGL" env SDL_OPENGL_LIBRARY=/nonexistent "$1"
+# Mistakes on the command line are for the terminal that they were typed in.
+refuses "unknown option" - "$1" --fullscreen
+refuses "needs a value" - "$1" --data-dir
+refuses "portrait" - "$1" --size 1280x720
+refuses "/proc/pellbolt" "$english" "$1" --data-dir /proc/pellbolt
+refuses "no display" - env -u DISPLAY -u WAYLAND_DISPLAY "$1"
+refuses "OpenGL" "$english" env SDL_OPENGL_LIBRARY=/nonexistent "$1"
 # What a missing driver comes to: the X server is asked for a context that it does not make.
-refuses "OpenGL" env LIBGL_ALWAYS_INDIRECT=1 "$1"
+refuses "OpenGL" "$english" env LIBGL_ALWAYS_INDIRECT=1 "$1"
 
 # A save that is no file to read is left for the player to look at, and the start does not wait on it.
 mkdir "$scratch/pipe"
 mkfifo "$scratch/pipe/settings.json"
-refuses "not a regular file" "$1" --data-dir "$scratch/pipe"
+picture=$PWD/refusal-english.png refuses "not a regular file" "$english" "$1" --data-dir "$scratch/pipe"
 [ -p "$scratch/pipe/settings.json" ] || fail "the pipe was moved"
 
-# A copy of the program beside no assets, and then beside only some.
+# A copy of the program beside no assets, which has no texts but English, and then beside only some, which speaks
+# the player's language.
 mkdir "$scratch/bin"
 cp "$1" "$scratch/bin/pellbolt"
-refuses "assets" "$scratch/bin/pellbolt"
+refuses "assets" "$english" "$scratch/bin/pellbolt"
 cp -rs "$(realpath "$(dirname "$1")/../assets")" "$scratch/assets"
 rm "$scratch/assets/fonts/"*
-refuses "font" "$scratch/bin/pellbolt"
+mkdir -p "$scratch/pellbolt"
+echo '{"currentLanguage": "vietnamease"}' >"$scratch/pellbolt/settings.json"
+picture=$PWD/refusal-vietnamese.png refuses "font" "$vietnamese" "$scratch/bin/pellbolt"

@@ -72,8 +72,10 @@ cmake --install "$(dirname "$1")" --prefix "$installed" >/dev/null
 printf '[]' >"$scratch/hero.json"
 mv "$installed/share/pellbolt/Data/Hero.json" "$scratch/Hero.json"
 cp "$scratch/hero.json" "$installed/share/pellbolt/Data/Hero.json"
+SDL_AUDIODRIVER=dummy timeout 60 "$installed/bin/pellbolt" --data-dir "$saves" 2>"$scratch/said" &
+answer_box "Pellbolt cannot start"
 status=0
-SDL_AUDIODRIVER=dummy timeout 20 "$installed/bin/pellbolt" --data-dir "$saves" 2>"$scratch/said" || status=$?
+wait %% || status=$?
 [ $status = 1 ] || fail "a broken asset: exit status $status"
 [ "$(wc -l <"$scratch/said")" = 1 ] || fail "a broken asset: said $(cat "$scratch/said")"
 diff -r "$scratch/before" "$saves" >/dev/null || fail "a start that stopped changed the save folder"

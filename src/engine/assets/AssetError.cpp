@@ -3,8 +3,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
 
-#include <fmt/format.h>
-
 #include <optional>
 #include <set>
 
@@ -17,9 +15,6 @@ struct BadAssets {
 };
 
 } // namespace
-
-AssetError::AssetError(const std::string& file, std::string_view problem)
-    : std::runtime_error(fmt::format("the asset {} {}", file, problem)), mFile(file) {}
 
 void ReportBadAsset(const AssetError& error) {
     BadAssets& bad = Shared<BadAssets>();

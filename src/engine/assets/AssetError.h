@@ -1,6 +1,7 @@
 #pragma once
 
-#include <stdexcept>
+#include "engine/base/Refusal.h"
+
 #include <string>
 #include <string_view>
 
@@ -8,14 +9,12 @@ namespace Engine {
 
 // An asset that the game cannot do without is missing, empty or unreadable. The file is named as it lies among the
 // assets, such as "Data/Hero.json".
-class AssetError : public std::runtime_error {
+class AssetError : public Refusal {
 public:
-    AssetError(const std::string& file, std::string_view problem);
+    AssetError(const std::string& file, std::string_view problem)
+        : Refusal(Kind::BadAsset, {file, std::string(problem)}) {}
 
-    const std::string& File() const { return mFile; }
-
-private:
-    std::string mFile;
+    const std::string& File() const { return Arguments().front(); }
 };
 
 // For a loader that can go on without its asset, on defaults or with no records. The first bad asset of this world is

@@ -1,11 +1,11 @@
 #include "engine/assets/Resources.h"
 
+#include "engine/base/Refusal.h"
 #include "engine/base/Shared.h"
 
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <stdexcept>
 
 namespace Engine::Resources {
 namespace {
@@ -19,7 +19,7 @@ std::filesystem::path FindRoot() {
     for (const char* place : {"share/pellbolt", "assets"})
         if (std::filesystem::is_directory(above / place))
             return above / place;
-    throw std::runtime_error("the game's assets are missing from " + above.string());
+    throw Refusal(Refusal::Kind::NoAssets, {above.string()});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/window/Display.h"
 
+#include "engine/base/Refusal.h"
 #include "engine/graphics/Screen.h"
 
 #include <dlfcn.h>
@@ -28,9 +29,11 @@ Sdl::Owned<SDL_Window> OpenWindow(Display::Kind kind, const std::string& title) 
             size = size * std::min({1.0f, static_cast<float>(room.w) / size.x,
                                     static_cast<float>(room.h) * SHARE_OF_THE_DISPLAY / size.y});
     }
-    return Sdl::Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     static_cast<int>(size.x), static_cast<int>(size.y), flags),
-                    "cannot open an OpenGL window");
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(size.x), static_cast<int>(size.y), flags);
+    if (!window)
+        throw Refusal(Refusal::Kind::NoOpenGL, {SDL_GetError()});
+    return Sdl::Owned<SDL_Window>(window);
 }
 
 } // namespace
@@ -45,7 +48,7 @@ Display::Video::Video(Kind kind) {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        Sdl::Fail("there is no display to open a window on");
+        throw Refusal(Refusal::Kind::NoDisplay, {SDL_GetError()});
 }
 
 Display::Video::~Video() {
@@ -73,7 +76,7 @@ void Display::XErrorTrap::End() {
     if (const auto setHandler = std::exchange(mSetHandler, nullptr))
         setHandler(mUsual);
     if (sawXError)
-        throw std::runtime_error("cannot open an OpenGL window (the X server refused an OpenGL context)");
+        throw Refusal(Refusal::Kind::NoOpenGL, {"the X server refused an OpenGL context"});
 }
 
 Display::Display(Kind kind, const std::string& title)

@@ -1,5 +1,6 @@
 #include "engine/window/Renderer.h"
 
+#include "engine/base/Refusal.h"
 #include "engine/graphics/Screen.h"
 
 namespace Engine {
@@ -7,14 +8,14 @@ namespace {
 
 constexpr int MOST_HALVINGS = 3;
 
-SDL_Renderer* OpenGl(SDL_Window& window) {
+Sdl::Owned<SDL_Renderer> OpenGl(SDL_Window& window) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index)
         if (SDL_RendererInfo info;
             SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view(info.name).starts_with("opengl"))
             if (SDL_Renderer* renderer = SDL_CreateRenderer(&window, index, 0))
-                return renderer;
-    return nullptr;
+                return Sdl::Owned<SDL_Renderer>(renderer);
+    throw Refusal(Refusal::Kind::NoOpenGL, {std::string("OpenGL is not available: ") + SDL_GetError()});
 }
 
 // How often a sprite can be halved and still have a pixel for each one that it covers in the window.
@@ -36,8 +37,7 @@ Uint8 Byte(float channel) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Window& window)
-    : mRenderer(Sdl::Own(OpenGl(window), "OpenGL is not available")), mTextures(*mRenderer, [this] { Flush(); }) {}
+Renderer::Renderer(SDL_Window& window) : mRenderer(OpenGl(window)), mTextures(*mRenderer, [this] { Flush(); }) {}
 
 Affine Renderer::Letterbox(int width, int height) {
     const Vec2 area{static_cast<float>(width), static_cast<float>(height)};

@@ -116,6 +116,7 @@ void GameData::MarkDay() {
 
 void GameData::SaveGame() {
     mSavesCount->setValue(mSavesCount->getValue() + 1);
+    mHeroesGroup->StampTime();
     setCommitEnable(true);
     save();
     setCommitEnable(false);
@@ -146,7 +147,6 @@ void GameData::OnApplicationFocus(bool focus) {
 }
 
 void GameData::OnApplicationQuit() {
-    mHeroesGroup->OnApplicationQuit();
     OnApplicationFocus(false);
 }
 

@@ -1,7 +1,9 @@
 #include "engine/assets/Resources.h"
+#include "engine/base/Refusal.h"
 #include "engine/ui/Label.h"
 #include "game/content/texts/LocalizationGetter.h"
 #include "game/content/texts/LocalizedLabel.h"
+#include "game/content/texts/RefusalNotice.h"
 #include "support/WorldTest.h"
 
 using namespace Engine;
@@ -11,7 +13,8 @@ using namespace testing;
 namespace {
 
 static_assert(Localization::CASH == 14 && Localization::RARITY == 157 && Localization::CREDIT_DESCRIPTION == 285 &&
-              Localization::CONNECTION_ERROR == 289 && Localization::BOOSTER_NAME_E_7 == 297);
+              Localization::CONNECTION_ERROR == 289 && Localization::BOOSTER_NAME_E_7 == 297 &&
+              Localization::REFUSED_NO_OPENGL == 308);
 
 using LocalizationTest = WorldTest;
 
@@ -19,8 +22,8 @@ TEST_F(LocalizationTest, FindsTextsByIdOrKeyAndLogsMisses) {
     EXPECT_EQ(Localization::Get(Localization::HP), "Health");
     EXPECT_EQ(Localization::Get("CONNECTION_ERROR"), Localization::Get(289));
     EXPECT_EQ(Localization::Get("SAVE_FAILED"), Localization::Get(296));
-    EXPECT_EQ(Localization::Get("hp") + Localization::Get(299) + Localization::Get(-1), "");
-    EXPECT_THAT(mErrors, UnorderedElementsAre("Not found idString hp", "Not found id 299", "Not found id -1"));
+    EXPECT_EQ(Localization::Get("hp") + Localization::Get(310) + Localization::Get(-1), "");
+    EXPECT_THAT(mErrors, UnorderedElementsAre("Not found idString hp", "Not found id 310", "Not found id -1"));
 }
 
 TEST_F(LocalizationTest, KeepsTheChosenLanguageAndSheetsFollowAtTheirInit) {
@@ -31,6 +34,31 @@ TEST_F(LocalizationTest, KeepsTheChosenLanguageAndSheetsFollowAtTheirInit) {
     Common_Localization::Init();
     EXPECT_EQ(Common_Localization::Get("HP"), "Máu");
     EXPECT_EQ(mSettings->GetString("currentLanguage"), "vietnamease");
+}
+
+TEST_F(LocalizationTest, ARefusedStartIsToldInEitherLanguageWithItsArguments) {
+    for (const char* language : {TextTable::ENGLISH, TextTable::VIETNAMESE}) {
+        Localization::setCurrentLanguage(language);
+        for (int kind = 0; kind < Refusal::KIND_COUNT; ++kind) {
+            const Refusal refusal(static_cast<Refusal::Kind>(kind), {"/home/an/.local/share/pellbolt", "No space"});
+            const std::optional<RefusalNotice> notice = RefusalNotice::Of(refusal);
+            ASSERT_TRUE(notice) << language << " " << refusal.what();
+            EXPECT_EQ(notice->title, Localization::Get(Localization::REFUSED_TITLE));
+            EXPECT_EQ(notice->button, Localization::Get(Localization::REFUSED_CLOSE));
+            // Each names what the stderr line names, beside the system's own words, which need no translation.
+            const std::string named = std::string(refusal.what()).find('/') == std::string::npos ? "" : "/home/an";
+            EXPECT_THAT(notice->text, HasSubstr(named)) << language << " " << refusal.what();
+            EXPECT_NE(notice->text, refusal.what());
+        }
+    }
+    EXPECT_THAT(RefusalNotice::Of(Refusal(Refusal::Kind::AnotherGame, {"/data"}))->text,
+                StartsWith("Một trò chơi khác đang chạy trên thư mục dữ liệu\n/data"));
+    EXPECT_THAT(mErrors, IsEmpty());
+
+    Resources::ReplaceText("Data/Localization_vietnamease", std::nullopt);
+    Resources::ReplaceText("Data/Localization_english", std::nullopt);
+    Localization::setCurrentLanguage(TextTable::ENGLISH);
+    EXPECT_FALSE(RefusalNotice::Of(Refusal(Refusal::Kind::AnotherGame, {"/data"})));
 }
 
 TEST_F(LocalizationTest, FallsBackToEnglish) {

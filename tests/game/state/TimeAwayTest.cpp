@@ -1,5 +1,7 @@
 #include "game/WiredGameTest.h"
 
+#include <functional>
+
 using namespace Pellbolt;
 using namespace testing;
 
@@ -94,14 +96,22 @@ TEST_F(TimeAwayTest, TimeAwayIsWhatTheWallClockSaysBeyondTheLatestTimeSeen) {
     EXPECT_EQ(MineRemaining(), CastleGroup::MAX_TIME_MINE - HOUR + 599);
 }
 
-TEST_F(TimeAwayTest, AFocusLossStampsTheCountdownsItSaves) {
-    Hero(2).SetCurrentRetrieveTime(REVIVE_SECONDS);
-    Away(100);
-    EXPECT_FLOAT_EQ(Hero(2).CurrentRetrieveTime(), REVIVE_SECONDS - 100);
-    Pass(500);
-    World().NotifyFocus(false);
-    Restart();
-    EXPECT_FLOAT_EQ(Hero(2).CurrentRetrieveTime(), REVIVE_SECONDS - 100);
+TEST_F(TimeAwayTest, EverySaveStampsTheCountdownsItSaves) {
+    const std::pair<const char*, std::function<void()>> saves[] = {
+        {"a focus loss", [this] { World().NotifyFocus(false); }},
+        {"a save in play", [] { Game().SaveGame(); }},
+    };
+    for (const auto& [name, save] : saves) {
+        Restart([this] { mSettings->Forget("gH"); });
+        Hero(2).SetCurrentRetrieveTime(REVIVE_SECONDS);
+        Away(100);
+        EXPECT_FLOAT_EQ(Hero(2).CurrentRetrieveTime(), REVIVE_SECONDS - 100) << name;
+        Pass(500);
+        save();
+        // Killed: the next start counts only the time since that save.
+        Restart([this] { mClock->MoveWallClock(60); });
+        EXPECT_FLOAT_EQ(Hero(2).CurrentRetrieveTime(), REVIVE_SECONDS - 160) << name;
+    }
 }
 
 TEST_F(TimeAwayTest, TheDayOfTheShopsAndTheDailyGiftComesOnce) {

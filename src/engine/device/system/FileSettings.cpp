@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/device/system/SettingsText.h"
+#include "engine/base/Refusal.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -30,8 +31,7 @@ int OpenFolder(const fs::path& folder) {
         Require(number >= 0);
         return number;
     } catch (const std::system_error& error) {
-        throw std::runtime_error(
-            fmt::format("cannot write to the data folder {}: {}", folder.string(), error.code().message()));
+        throw Refusal(Refusal::Kind::FolderNotWritable, {folder.string(), error.code().message()});
     }
 }
 
@@ -44,16 +44,14 @@ std::optional<std::string> ReadSave(const fs::path& file) {
         return std::nullopt;
     struct stat status {};
     if (!opened.IsOpen() || ::fstat(opened.Number(), &status) != 0)
-        throw std::runtime_error(
-            fmt::format("cannot read the save {}: {}", file.string(), std::generic_category().message(errno)));
+        throw Refusal(Refusal::Kind::SaveUnreadable, {file.string(), std::generic_category().message(errno)});
     if (!S_ISREG(status.st_mode))
-        throw std::runtime_error(fmt::format("the save {} is not a regular file", file.string()));
+        throw Refusal(Refusal::Kind::SaveNotRegular, {file.string()});
     std::string text;
     char buffer[1 << 16];
     for (ssize_t read = 0; (read = TEMP_FAILURE_RETRY(::read(opened.Number(), buffer, sizeof buffer))) != 0;) {
         if (read < 0)
-            throw std::runtime_error(
-                fmt::format("cannot read the save {}: {}", file.string(), std::generic_category().message(errno)));
+            throw Refusal(Refusal::Kind::SaveUnreadable, {file.string(), std::generic_category().message(errno)});
         text.append(buffer, read);
     }
     return text;
@@ -77,7 +75,7 @@ FileSettings::FileSettings(const fs::path& folder)
       mFolder(OpenFolder(folder)) {
     // Other failures mean a file system without locks, which is no reason to keep the player out.
     if (::flock(mFolder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        throw std::runtime_error("another game is already running on the data folder " + folder.string());
+        throw Refusal(Refusal::Kind::AnotherGame, {folder.string()});
     std::vector<Found> copies;
     for (const Place place : {Place::Temporary, Place::Current, Place::Previous}) {
         const std::optional<std::string> text = ReadSave(PathOf(place));

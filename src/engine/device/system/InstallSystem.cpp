@@ -1,3 +1,4 @@
+#include "engine/base/Refusal.h"
 #include "engine/device/Device.h"
 #include "engine/device/system/FileSettings.h"
 #include "engine/device/system/SystemClock.h"
@@ -21,7 +22,7 @@ std::filesystem::path DefaultDataFolder(std::string_view name) {
         return std::filesystem::path(data) / name;
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local/share" / name;
-    throw std::runtime_error("there is no data folder, since neither XDG_DATA_HOME nor HOME is set");
+    throw Refusal(Refusal::Kind::NoDataFolder, {});
 }
 
 } // namespace Engine::Device

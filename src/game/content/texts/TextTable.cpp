@@ -14,12 +14,6 @@ using namespace Engine;
 using namespace Lumafen;
 
 namespace Pellbolt {
-namespace {
-
-constexpr const char* LANGUAGE_SETTING = "currentLanguage";
-
-} // namespace
-
 TextTable::TextTable(std::string name, std::string_view keyList) : mName(std::move(name)) {
     for (const std::string_view key : NumberText::Split(keyList, ','))
         std::erase(idString.emplace_back(key), ' ');

@@ -11,6 +11,8 @@ class TextTable {
 public:
     static constexpr const char* ENGLISH = "english";
     static constexpr const char* VIETNAMESE = "vietnamease";
+    // The stored setting that names the language.
+    static constexpr const char* LANGUAGE_SETTING = "currentLanguage";
 
     // The keys are separated by commas, in id order.
     TextTable(std::string name, std::string_view keyList);

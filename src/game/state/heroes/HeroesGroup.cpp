@@ -7,7 +7,6 @@
 #include "game/state/constants/Constants.h"
 #include "game/state/constants/IDs.h"
 #include "game/state/events/GameEvents.h"
-#include "game/state/events/PlayerLeavingEvent.h"
 #include "game/state/floors/EnemiesGroup.h"
 
 using Lumafen::LmGame;
@@ -43,8 +42,6 @@ void HeroesGroup::postLoad() {
     LmGame::AddListener<HeroUnlockEvent>(this, &HeroesGroup::OnRosterChanged<HeroUnlockEvent>);
     LmGame::AddListener<HeroPreUnlockOnEvent>(this, &HeroesGroup::OnRosterChanged<HeroPreUnlockOnEvent>);
     LmGame::AddListener<HeroPreUnlockOffEvent>(this, &HeroesGroup::OnRosterChanged<HeroPreUnlockOffEvent>);
-    // A focus loss saves too, and the countdowns it saves have counted the time until then.
-    LmGame::AddListener<PlayerLeavingEvent>(this, &HeroesGroup::OnPlayerLeaving);
 }
 
 void HeroesGroup::Recount() {
@@ -57,18 +54,8 @@ void HeroesGroup::Recount() {
 }
 
 void HeroesGroup::OnApplicationPause(bool paused) {
-    if (paused)
-        StampTime();
-    else
+    if (!paused)
         CountTimeAway();
-}
-
-void HeroesGroup::OnApplicationQuit() {
-    StampTime();
-}
-
-void HeroesGroup::OnPlayerLeaving(const PlayerLeavingEvent& /*event*/) {
-    StampTime();
 }
 
 void HeroesGroup::StampTime() {

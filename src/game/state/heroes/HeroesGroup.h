@@ -4,8 +4,6 @@
 
 namespace Pellbolt {
 
-struct PlayerLeavingEvent;
-
 // The roster: a record for every hero, the tables they share, and the draws that rewards make among them.
 class HeroesGroup : public DataGroup {
 public:
@@ -15,8 +13,10 @@ public:
 
     explicit HeroesGroup(int id);
     void postLoad() override;
+    // A return counts the time away from the stamp of the last save.
     void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit();
+    // Every save stamps the countdowns it writes, so that a start after a kill counts from them.
+    void StampTime();
 
     std::vector<HeroData*> GetHeroesData() const;
     std::vector<HeroData*> GetListHeroesOwned() const;
@@ -27,7 +27,7 @@ public:
     BigNumberAlpha GetMaxCostUpgradeHeroEquiped() const;
     void UnlockAllHeroes();
 
-    // When the app was last left, in seconds since the start of 2019.
+    // When the game was last saved, in seconds since the start of 2019.
     const LongData& LastPlayUnixTime() const { return *mLastPlayUnixTime; }
     int CountRescue() const { return mCountRescue->getValue(); }
     void AddCountRescue() { mCountRescue->addValue(1); }
@@ -46,7 +46,6 @@ public:
     Perks GetPerks(const std::vector<int>& raceIds, const std::vector<int>& heroIds) const;
     void AddPerkForHeroes(int idHero, int idPerk);
     void AddPerk(int id, int count);
-    void GetRandomEquipAllHero(int count);
     const PerkDefinition* GetRandomEquipAllHeroByRace(int race) const;
     const PerkDefinition* GetRandomEquipHeroUnlockedByRace(int race) const;
 
@@ -62,8 +61,6 @@ private:
     void OnRosterChanged(const Event& /*event*/) {
         Recount();
     }
-    void OnPlayerLeaving(const PlayerLeavingEvent& /*event*/);
-    void StampTime();
     void CountTimeAway();
     HeroData* PickOrAnyHero(const std::vector<HeroData*>& candidates) const;
     std::vector<GearData*> LockedGearsOfOwnedHeroes() const;

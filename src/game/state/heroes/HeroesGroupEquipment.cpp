@@ -1,6 +1,5 @@
 #include "core/debug/Debug.h"
 #include "core/hub/LmGame.h"
-#include "game/state/GameData.h"
 #include "game/state/base/EasyRandom.h"
 #include "game/state/base/Lists.h"
 #include "game/state/events/GameEvents.h"
@@ -43,16 +42,6 @@ void HeroesGroup::AddPerk(int id, int count) {
     for (int i = 0; i < count; ++i)
         AddPerkForHeroes(perk->heroId, id);
     LmGame::RaiseEvent(AddPerkEvent(perk->heroId));
-}
-
-void HeroesGroup::GetRandomEquipAllHero(int count) {
-    if (count <= 0)
-        return;
-    const Perks perks = GetPerks(std::vector<int>{});
-    for (int i = 0; i < count; ++i)
-        if (const PerkDefinition* perk = PickRandom(perks))
-            AddPerkForHeroes(perk->heroId, perk->id);
-    GameData::Instance()->SaveGame();
 }
 
 const PerkDefinition* HeroesGroup::GetRandomEquipAllHeroByRace(int race) const {

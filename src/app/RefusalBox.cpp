@@ -1,0 +1,56 @@
+#include "app/RefusalBox.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/base/Refusal.h"
+#include "engine/scene/World.h"
+#include "engine/window/Alert.h"
+#include "game/content/texts/Localization.h"
+#include "game/content/texts/RefusalNotice.h"
+
+#include <regex>
+
+using namespace Engine;
+
+namespace Pellbolt {
+
+void ShowRefusal(const std::exception& failure, const std::filesystem::path& dataFolder) {
+    const auto* refusal = dynamic_cast<const Refusal*>(&failure);
+    if (!refusal)
+        return;
+    std::optional<RefusalNotice> notice;
+    try {
+        // The refused game's world is gone; this one only reads the tables, with settings of its own in memory.
+        World world;
+        Localization::setCurrentLanguage(StoredLanguage(dataFolder));
+        Localization::Init();
+        notice = RefusalNotice::Of(*refusal);
+    } catch (const std::exception&) {
+        // Without assets there are no tables.
+    }
+    if (!notice)
+        notice = RefusalNotice{"Pellbolt cannot start", refusal->what(), "Close"};
+    ShowAlert(notice->title, notice->text, notice->button);
+}
+
+std::string StoredLanguage(const std::filesystem::path& dataFolder) {
+    static const std::regex SETTING(std::string("\"") + TextTable::LANGUAGE_SETTING + R"re("\s*:\s*"([^"]*)")re");
+    for (const char* name : {"settings.json", "settings.json.bak"}) {
+        if (dataFolder.empty())
+            break;
+        const std::filesystem::path file = dataFolder / name;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error))
+            continue;
+        const std::string text = Resources::ReadFile(file).value_or("");
+        // Like a JSON reader, the last of the same key wins.
+        std::string language;
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), SETTING); match != std::sregex_iterator();
+             ++match)
+            language = (*match)[1];
+        if (!language.empty())
+            return language;
+    }
+    return TextTable::ENGLISH;
+}
+
+} // namespace Pellbolt

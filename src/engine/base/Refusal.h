@@ -1,0 +1,39 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// Why the game will not start. Its kind and arguments let the player be told in their own language; what() is the
+// line for stderr.
+class Refusal : public std::runtime_error {
+public:
+    enum class Kind {
+        AnotherGame,       // the data folder
+        FolderNotWritable, // the data folder, why
+        SaveUnreadable,    // the file, why
+        SaveNotRegular,    // the file
+        BadAsset,          // the file as it lies among the assets, what is wrong with it
+        NoAssets,          // where they were looked for
+        NoDataFolder,
+        NoDisplay, // why
+        NoOpenGL,  // why
+    };
+    static constexpr int KIND_COUNT = static_cast<int>(Kind::NoOpenGL) + 1;
+
+    Refusal(Kind kind, std::vector<std::string> arguments);
+
+    Kind GetKind() const { return mKind; }
+    const std::vector<std::string>& Arguments() const { return mArguments; }
+
+private:
+    Kind mKind;
+    std::vector<std::string> mArguments;
+};
+
+// The arguments in place of {0}, {1} and so on; a format that does not fit them gives nothing.
+std::string FormatRefusal(std::string_view format, const std::vector<std::string>& arguments);
+
+} // namespace Engine
