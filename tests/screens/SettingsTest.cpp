@@ -100,6 +100,27 @@ TEST_F(SettingsTest, EverySwitchAndTheNameAreFoundAgainAfterARestart) {
     }
 }
 
+// Those that leave the screen for another do so also with the gift code open on it.
+TEST_F(SettingsTest, AButtonThatLeavesClosesTheScreenWithWhatItHoldsOpen) {
+    const std::pair<void (SettingPanel::*)(), const char*> leavings[] = {
+        {&SettingPanel::OnBtnDebugPanel_Pressed, "DebugPanel"},
+        {&SettingPanel::OnBtnLanguage_Pressed, "GameplayPanel"}};
+    for (const auto& [leave, top] : leavings) {
+        OpenSettings();
+        SettingPanel& settings = *Hub().SettingPanel();
+        settings.OnBtnGiftCode_Pressed();
+        Settle();
+        ASSERT_TRUE(Says("No Connection"));
+        (settings.*leave)();
+        Settle();
+        EXPECT_EQ(Top(), top);
+        EXPECT_FALSE(settings.IsOnStack() || settings.IsActive());
+        EXPECT_FALSE(Says("No Connection"));
+        PressBack();
+        Settle();
+    }
+}
+
 TEST_F(SettingsTest, TheRatingIsAskedForOnceFromFloorSixAndAnEmptyLinkOpensNothing) {
     Hub().CheckToShowPopup(5);
     EXPECT_EQ(Top(), "GameplayPanel");
