@@ -130,12 +130,12 @@ TEST_F(SettingsTest, TheRatingIsAskedForOnceFromFloorSixAndAnEmptyLinkOpensNothi
     PressBack();
     Settle();
 
-    Links::Instance().applicationId = "org.example";
+    Links::Instance().applicationId = "org.example game";
     Hub().CheckToShowPopup(6);
     Settle();
     Click("mBtnRate");
     EXPECT_TRUE(Settings().Rated());
-    EXPECT_THAT(mDesktop->OpenedUrls(), testing::ElementsAre("market://details?id=org.example"));
+    EXPECT_THAT(mDesktop->OpenedUrls(), testing::ElementsAre("appstream://org.example%20game"));
     Hub().CheckToShowPopup(7);
     EXPECT_EQ(Top(), "GameplayPanel");
 }
