@@ -3,9 +3,19 @@ set(PELLBOLT_APP_ID net.pellbolt.pellbolt)
 set(PELLBOLT_SCREENSHOT https://pellbolt.net/screenshots.jpg CACHE STRING "where the software centre finds a screenshot")
 set(desktop ${PROJECT_SOURCE_DIR}/cmake/desktop)
 
+# The baker makes the icon in the sizes that its drawing lists.
+set(icon_source ${PROJECT_SOURCE_DIR}/assets/art/places/icon.svg)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${icon_source})
+file(STRINGS ${icon_source} icon_line REGEX "data-desktop-icon=")
+string(REGEX REPLACE ".*data-desktop-icon=\"([0-9 ]+)\".*" "\\1" icon_sizes "${icon_line}")
+separate_arguments(icon_sizes)
+if(NOT icon_sizes)
+  message(FATAL_ERROR "${icon_source} lists no sizes in data-desktop-icon")
+endif()
+
 set(icons ${PELLBOLT_ASSETS}/desktop)
 install(FILES ${icons}/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME ${PELLBOLT_APP_ID}.svg)
-foreach(size 64 128 256 512)
+foreach(size ${icon_sizes})
   install(FILES ${icons}/icon-${size}.png DESTINATION share/icons/hicolor/${size}x${size}/apps
           RENAME ${PELLBOLT_APP_ID}.png)
 endforeach()

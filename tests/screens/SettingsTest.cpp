@@ -100,6 +100,27 @@ TEST_F(SettingsTest, EverySwitchAndTheNameAreFoundAgainAfterARestart) {
     }
 }
 
+// Those that leave the screen for another do so also with the gift code open on it.
+TEST_F(SettingsTest, AButtonThatLeavesClosesTheScreenWithWhatItHoldsOpen) {
+    const std::pair<void (SettingPanel::*)(), const char*> leavings[] = {
+        {&SettingPanel::OnBtnDebugPanel_Pressed, "DebugPanel"},
+        {&SettingPanel::OnBtnLanguage_Pressed, "GameplayPanel"}};
+    for (const auto& [leave, top] : leavings) {
+        OpenSettings();
+        SettingPanel& settings = *Hub().SettingPanel();
+        settings.OnBtnGiftCode_Pressed();
+        Settle();
+        ASSERT_TRUE(Says("No Connection"));
+        (settings.*leave)();
+        Settle();
+        EXPECT_EQ(Top(), top);
+        EXPECT_FALSE(settings.IsOnStack() || settings.IsActive());
+        EXPECT_FALSE(Says("No Connection"));
+        PressBack();
+        Settle();
+    }
+}
+
 TEST_F(SettingsTest, TheRatingIsAskedForOnceFromFloorSixAndAnEmptyLinkOpensNothing) {
     Hub().CheckToShowPopup(5);
     EXPECT_EQ(Top(), "GameplayPanel");
@@ -109,12 +130,12 @@ TEST_F(SettingsTest, TheRatingIsAskedForOnceFromFloorSixAndAnEmptyLinkOpensNothi
     PressBack();
     Settle();
 
-    Links::Instance().applicationId = "org.example";
+    Links::Instance().applicationId = "org.example game";
     Hub().CheckToShowPopup(6);
     Settle();
     Click("mBtnRate");
     EXPECT_TRUE(Settings().Rated());
-    EXPECT_THAT(mDesktop->OpenedUrls(), testing::ElementsAre("market://details?id=org.example"));
+    EXPECT_THAT(mDesktop->OpenedUrls(), testing::ElementsAre("appstream://org.example%20game"));
     Hub().CheckToShowPopup(7);
     EXPECT_EQ(Top(), "GameplayPanel");
 }

@@ -132,6 +132,20 @@ TEST_F(PanelTest, BackClosesTheInnermostPanelAndTheRootHearsOfIt) {
     EXPECT_THAT(mHub->heard, ElementsAre("+B", "-B"));
 }
 
+TEST_F(PanelTest, CloseTakesThePanelWithWhatItHoldsOpen) {
+    Open({mA});
+    mA->PushPanel(mB, false);
+    Step();
+    mB->Lock(true);
+    EXPECT_FALSE(mA->Close());
+    mB->Lock(false);
+    EXPECT_TRUE(mA->Close());
+    Step(3);
+    EXPECT_EQ(Stack(), "");
+    EXPECT_FALSE(mB->IsActive() || mA->TopPanel());
+    EXPECT_THAT(mHub->heard, ElementsAre("+B", "-A"));
+}
+
 TEST_F(PanelTest, BackOnAClosedOrCoveredPanelLeavesTheOthersAlone) {
     Open({mA, mB});
     EXPECT_FALSE(mA->Back() || mA->Close());

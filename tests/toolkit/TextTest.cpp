@@ -78,6 +78,26 @@ TEST_F(TextTest, Countdowns) {
     });
 }
 
+// A label that is written only when the shown seconds change must never miss a change of its text.
+TEST_F(TextTest, ACountdownsTextChangesExactlyWhenItsShownSecondsDo) {
+    using namespace TimeHelper;
+    std::vector<float> times{-1, 0};
+    for (int second = 0; second < 3700; ++second)
+        for (const double offset : {-0.0006, -0.0005, -0.0004, 0.0, 0.0004, 0.4999, 0.5})
+            times.push_back(static_cast<float>(second + offset));
+    std::vector<float> missed; // where a text and the shown seconds disagree on a change
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        const float before = times[i - 1], after = times[i];
+        const bool shownChanged = ShownSeconds(before) != ShownSeconds(after);
+        if ((FormatMMss(before, false) != FormatMMss(after, false)) != shownChanged ||
+            (FormatHHMMss(before, false) != FormatHHMMss(after, false)) != shownChanged)
+            missed.push_back(after);
+    }
+    EXPECT_THAT(missed, testing::IsEmpty());
+    EXPECT_EQ(ShownSeconds(0), std::nullopt);
+    EXPECT_EQ(ShownSeconds(59.9996), 60);
+}
+
 TEST_F(TextTest, Dates) {
     Engine::DateTime time;
     ASSERT_TRUE(TimeHelper::TryParse("12/31/2020 23:59:59", time));

@@ -16,7 +16,12 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/shar
 grep -q "\"applicationId\": *\"$id\"" "$prefix/share/pellbolt/Links.json" || fail "the store page names another id"
 [ ! -e "$prefix/share/pellbolt/desktop" ] || fail "the desktop's files are among the game's assets"
 
-for size in 64 128 256 512; do
+grep -q "<release version=\"$("$1" --version | cut -d' ' -f2)\" date=\"[0-9-]*\"/>" "$prefix/share/metainfo/$id.metainfo.xml" ||
+  fail "the metadata's release is not this version"
+
+sizes=$(sed -n 's/.*data-desktop-icon="\([0-9 ]*\)".*/\1/p' "$(dirname "$0")/../../assets/art/places/icon.svg")
+[ -n "$sizes" ] || fail "the icon's drawing lists no sizes"
+for size in $sizes; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
   [ "$(file -b "$icon" | grep -o '[0-9]* x [0-9]*')" = "$size x $size" ] || fail "the $size-pixel icon is $(file -b "$icon")"
 done

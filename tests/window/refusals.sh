@@ -26,8 +26,8 @@ refuses "portrait" - "$1" --size 1280x720
 refuses "/proc/pellbolt" "$english" "$1" --data-dir /proc/pellbolt
 refuses "no display" - env -u DISPLAY -u WAYLAND_DISPLAY "$1"
 refuses "OpenGL" "$english" env SDL_OPENGL_LIBRARY=/nonexistent "$1"
-# What a missing driver comes to: the X server is asked for a context that it does not make.
-refuses "OpenGL" "$english" env LIBGL_ALWAYS_INDIRECT=1 "$1"
+# What a missing driver comes to: the X server is asked for a context that it does not make, and the line says so.
+refuses "OpenGL window (the X server refused request [0-9]*\.[0-9]*: Bad" "$english" env LIBGL_ALWAYS_INDIRECT=1 "$1"
 
 # A save that is no file to read is left for the player to look at, and the start does not wait on it.
 mkdir "$scratch/pipe"

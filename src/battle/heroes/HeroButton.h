@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 
 #include <cstdint>
-#include <limits>
+#include <optional>
 
 namespace Engine {
 class Image;
@@ -63,14 +63,13 @@ public:
     Engine::Action SkillAction;
 
 private:
-    // A label that shows seconds, and is written only when they change.
+    // A label that shows seconds, and is written only when they change. It starts empty, as a countdown that has run
+    // out.
     struct Countdown {
         void Show(float seconds);
 
-        static constexpr std::int64_t NONE = -1;
-
         Engine::Label* label = nullptr;
-        std::int64_t shown = std::numeric_limits<std::int64_t>::min();
+        std::optional<std::int64_t> shown; // the whole seconds; none while it is empty
     };
 
     static Pellbolt::TutorialsGroup& Tutorials();

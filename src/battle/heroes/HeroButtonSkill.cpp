@@ -11,7 +11,6 @@
 #include "toolkit/text/TimeHelper.h"
 #include "toolkit/widgets/JustButton.h"
 
-#include <cmath>
 #include <utility>
 
 using namespace Engine;
@@ -31,9 +30,8 @@ bool MayPointAtRevive(const TutorialsGroup& tutorials) {
 
 } // namespace
 
-// The text changes only with the whole seconds that it shows; the fraction is dropped, as every countdown drops it.
 void HeroButton::Countdown::Show(float seconds) {
-    const std::int64_t whole = seconds > 0 ? std::llround(static_cast<double>(seconds) * 1000) / 1000 : NONE;
+    const std::optional<std::int64_t> whole = Utilities::TimeHelper::ShownSeconds(seconds);
     if (std::exchange(shown, whole) != whole)
         label->text = Utilities::TimeHelper::FormatMMss(seconds, false);
 }

@@ -42,8 +42,9 @@ void ReduceForDivision(BigNumberAlpha& number) {
     }
 }
 
-// A mantissa holds twelve digits, so a number more powers below a scaled one than that adds less than half its last
-// unit. Scaling it down first would only make a subnormal float, which is slow to compute with.
+// A scaled mantissa is at least 10^11, where a float moves in steps of thousands, and the other is at most 10^12. More
+// than twelve powers below, that brings less than 0.1, which changes nothing. Scaling it down first would only make a
+// subnormal float, which is slow to compute with.
 bool Outweighs(float larger, float smaller, int powersApart) {
     return powersApart > BigNumberAlpha::MAX_READ_LENGTH && std::abs(larger) >= MIN_SCALED_VALUE &&
            std::abs(smaller) <= BigNumberAlpha::MAX_READ_VALUE;

@@ -34,8 +34,6 @@ std::int64_t TimeManager::getCurrentServerSeconds() {
 }
 
 DateTime TimeManager::getNow() const {
-    if (!mTimeServerFetched)
-        return Device::GetClock().Local();
     if (mStandIn)
         return getCountedNow();
     return mDayZero + mServerTimeOffset + milliseconds(getMillisSinceBoot());

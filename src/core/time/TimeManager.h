@@ -19,7 +19,8 @@ public:
     std::int64_t getSecondsSinceBoot() const;
     // Since day zero. While it is unknown: 0, and the server is asked again.
     std::int64_t getCurrentServerSeconds();
-    // The server's time when it is known, or the counted clock where no server is set, and otherwise the local time.
+    // The server's time, carried on by the boot clock since its last answer, or the counted clock where no server is
+    // set. It means nothing before the first answer, which getCurrentServerSeconds waits for.
     Engine::DateTime getNow() const;
     // Universal time, each second counted once. Time away is measured by it, also with a time server.
     Engine::DateTime getCountedNow() const { return mCountedClock.Now(); }

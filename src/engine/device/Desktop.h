@@ -11,7 +11,7 @@ public:
 
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;
-    // Hands a web or mail link to the program for it. False when that could not be started.
+    // Hands a web, mail or software-centre link to the program for it. False when that could not be started.
     virtual bool OpenUrl(const std::string& url) = 0;
 };
 

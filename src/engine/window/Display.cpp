@@ -3,8 +3,11 @@
 #include "engine/base/Refusal.h"
 #include "engine/graphics/Screen.h"
 
+#include <X11/Xlib.h>
 #include <dlfcn.h>
+#include <fmt/format.h>
 
+#include <optional>
 #include <utility>
 
 namespace Engine {
@@ -13,11 +16,35 @@ namespace {
 // Leaves room for the title bar.
 constexpr float SHARE_OF_THE_DISPLAY = 0.92f;
 
-bool sawXError = false;
+// Of the Xlib that SDL has loaded, if the display is X.
+template <class Function>
+Function* FromXlib(const char* name) {
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xlib)
+        return nullptr;
+    void* function = dlsym(xlib, name);
+    dlclose(xlib);
+    return reinterpret_cast<Function*>(function);
+}
 
-int NoteXError(void* /*display*/, void* /*error*/) {
-    sawXError = true;
+// The first error since the trap was set, in words: the request that the server refused, and why.
+std::optional<std::string> trappedError;
+
+// As Xlib's own handler does, this reads only what the client knows, and asks the server nothing.
+int NoteXError(void* /*display*/, void* event) {
+    const XErrorEvent& error = *static_cast<const XErrorEvent*>(event);
+    if (trappedError)
+        return 0;
+    char text[160] = "";
+    if (const auto getText = FromXlib<decltype(XGetErrorText)>("XGetErrorText"))
+        getText(error.display, error.error_code, text, sizeof text);
+    trappedError = fmt::format("the X server refused request {}.{}: {}", error.request_code, error.minor_code, text);
     return 0;
+}
+
+void ThrowTrappedXError() {
+    if (const std::optional<std::string> error = std::exchange(trappedError, std::nullopt))
+        throw Refusal(Refusal::Kind::NoOpenGL, {*error});
 }
 
 Sdl::Owned<SDL_Window> OpenWindow(Display::Kind kind, const std::string& title) {
@@ -31,8 +58,10 @@ Sdl::Owned<SDL_Window> OpenWindow(Display::Kind kind, const std::string& title) 
     }
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(size.x), static_cast<int>(size.y), flags);
-    if (!window)
+    if (!window) {
+        ThrowTrappedXError();
         throw Refusal(Refusal::Kind::NoOpenGL, {SDL_GetError()});
+    }
     return Sdl::Owned<SDL_Window>(window);
 }
 
@@ -56,13 +85,8 @@ Display::Video::~Video() {
 }
 
 Display::XErrorTrap::XErrorTrap() {
-    // SDL has loaded Xlib by now, if the display is X.
-    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!xlib)
-        return;
-    mSetHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(xlib, "XSetErrorHandler"));
-    dlclose(xlib);
-    sawXError = false;
+    mSetHandler = FromXlib<Handler(Handler)>("XSetErrorHandler");
+    trappedError.reset();
     if (mSetHandler)
         mUsual = mSetHandler(NoteXError);
 }
@@ -75,8 +99,7 @@ Display::XErrorTrap::~XErrorTrap() {
 void Display::XErrorTrap::End() {
     if (const auto setHandler = std::exchange(mSetHandler, nullptr))
         setHandler(mUsual);
-    if (sawXError)
-        throw Refusal(Refusal::Kind::NoOpenGL, {"the X server refused an OpenGL context"});
+    ThrowTrappedXError();
 }
 
 Display::Display(Kind kind, const std::string& title)

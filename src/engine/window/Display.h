@@ -24,7 +24,8 @@ private:
     };
 
     // Left alone, Xlib ends the process with a dump of the failed request when the X server refuses an OpenGL context,
-    // which is what it does without a driver. While the window and its renderer are made, this takes note instead.
+    // which is what it does without a driver. While the window and its renderer are made, this notes the first error
+    // instead, and says which request failed and why.
     class XErrorTrap {
     public:
         XErrorTrap();

@@ -18,18 +18,20 @@ constexpr float REMOTE_CONFIG_SECONDS = 5;
 } // namespace
 
 void GameInitializer::Init() {
-    if (std::exchange(mInitialized, true))
+    if (IsReady())
         return;
     LoadContent();
     InitGameServices();
     OnlinePort::Instance().CreateSocialManager();
     CallLater(REMOTE_CONFIG_SECONDS, [this] { InvoEndTimeRemoteConfig(); });
-    mReady = true;
+    mStage = Stage::Ready;
 }
 
+// The stage moves on first: the save tree must not be built twice, even after a throw.
 void GameInitializer::LoadContent() {
-    if (std::exchange(mContentLoaded, true))
+    if (mStage != Stage::Fresh)
         return;
+    mStage = Stage::ContentLoaded;
     mLoadingTime = Time::RealNow();
     // The hub comes first, since the groups hand it their timers and listeners.
     Lumafen::LmGame::Instance().Init();
@@ -65,17 +67,17 @@ void GameInitializer::SendLoadingTime() {
 }
 
 void GameInitializer::OnAppPause(bool paused) {
-    if (mReady)
+    if (IsReady())
         GameData::Instance()->OnApplicationPause(paused);
 }
 
 void GameInitializer::OnAppFocus(bool focused) {
-    if (mReady)
+    if (IsReady())
         GameData::Instance()->OnApplicationFocus(focused);
 }
 
 void GameInitializer::OnAppQuit() {
-    if (mReady)
+    if (IsReady())
         GameData::Instance()->OnApplicationQuit();
 }
 

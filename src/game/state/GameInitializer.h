@@ -25,7 +25,7 @@ public:
     // the save tree with its tables, the texts and the figures. Only the first call does anything.
     void LoadContent();
     // Init has run to its end. Until then there is no sound game to save or to look at.
-    bool IsReady() const { return mReady; }
+    bool IsReady() const { return mStage == Stage::Ready; }
     void InitGameServices();
     void InvoEndTimeRemoteConfig();
     // The first call stops the clock on start-up.
@@ -54,6 +54,8 @@ public:
     bool cloudEnabled = ENABLE_CLOUD;
 
 private:
+    enum class Stage { Fresh, ContentLoaded, Ready };
+
     void OnAppPause(bool paused) override;
     void OnAppFocus(bool focused) override;
     void OnAppQuit() override;
@@ -69,9 +71,7 @@ private:
     std::string mLoggedUserName;
     std::optional<StorageGameData> mDownloadedData;
     double mLoadingTime = 0;
-    bool mInitialized = false;
-    bool mContentLoaded = false;
-    bool mReady = false;
+    Stage mStage = Stage::Fresh;
     bool mSentLoadingTime = false;
     bool mDownloading = false;
     bool mBackingUp = false;

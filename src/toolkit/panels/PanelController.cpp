@@ -23,6 +23,10 @@ bool PanelController::Back() {
     return IsOnTop() && ParentPanel()->PopChildrenThenParent();
 }
 
+bool PanelController::Close() {
+    return IsOnTop() && ParentPanel()->PopPanel(true);
+}
+
 PanelController& PanelController::GetHighestPanel() {
     return TopPanel() ? TopPanel()->GetHighestPanel() : *this;
 }

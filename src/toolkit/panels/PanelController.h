@@ -28,8 +28,9 @@ public:
     // skips its follow-up.
     virtual bool Back();
     void BtnBack_Pressed() { Back(); }
-    // How a screen leaves by its own hand: as Back, without what an override adds.
-    bool Close() { return PanelController::Back(); }
+    // How a screen leaves by its own hand: closes this panel with whatever it holds open, so that what the screen does
+    // next finds it gone. False when it is covered, closed already, or locked as a pop sees a lock.
+    bool Close();
     bool IsOnTop() const { return ParentPanel() && ParentPanel()->TopPanel() == this; }
     // For an override of Back that must act before the panel closes.
     bool IsOnStack() const { return ParentPanel() && ParentPanel()->Contains(this); }

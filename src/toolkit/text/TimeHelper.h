@@ -2,6 +2,7 @@
 
 #include "engine/device/Clock.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@
 // empty once the time has run out.
 namespace Utilities::TimeHelper {
 
+// The whole seconds that a countdown shows, as its texts round them; none once the time has run out. A text of whole
+// seconds changes only when these do.
+std::optional<std::int64_t> ShownSeconds(double seconds);
 // "1:15" and "5"; in full "01:15" and "05".
 std::string FormatMMss(double seconds, bool showFull);
 // "1:02:05", "2:05" and "5"; in full "00:02:05".

@@ -11,10 +11,18 @@ namespace {
 // Keeps the milliseconds within 64 bits.
 constexpr double LONGEST_SECONDS = 1e15;
 
+std::optional<std::int64_t> CountdownMillis(double seconds) {
+    if (!(seconds > 0))
+        return std::nullopt;
+    return std::llround(std::min(seconds, LONGEST_SECONDS) * 1000);
+}
+
 // A time in its units; one that has run out is all zeros.
 struct Span {
-    explicit Span(double total) : hasRunOut(!(total > 0)) {
-        std::int64_t rest = hasRunOut ? 0 : std::llround(std::min(total, LONGEST_SECONDS) * 1000);
+    explicit Span(double total) {
+        const std::optional<std::int64_t> shown = CountdownMillis(total);
+        hasRunOut = !shown;
+        std::int64_t rest = shown.value_or(0);
         const auto take = [&rest](int perNextUnit) { return std::exchange(rest, rest / perNextUnit) % perNextUnit; };
         millis = take(1000);
         seconds = take(60);
@@ -32,6 +40,11 @@ std::string Counted(std::int64_t count, std::string_view unit) {
 }
 
 } // namespace
+
+std::optional<std::int64_t> ShownSeconds(double seconds) {
+    const std::optional<std::int64_t> millis = CountdownMillis(seconds);
+    return millis ? std::optional(*millis / 1000) : std::nullopt;
+}
 
 std::string FormatMMss(double seconds, bool showFull) {
     const Span span(seconds);

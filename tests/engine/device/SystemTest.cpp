@@ -59,7 +59,7 @@ TEST_F(SystemTest, OpensALinkAsOneArgumentAndNothingButLinks) {
     EXPECT_FALSE(desktop.OpenUrl("/etc/passwd"));
     EXPECT_TRUE(desktop.OpenUrl("https://example.org/?a=$(id); b"));
     EXPECT_TRUE(AwaitOutside([&] { return folder.Read("xdg-open.log") == "1 https://example.org/?a=$(id); b"; }));
-    EXPECT_TRUE(desktop.OpenUrl("market://details?id=net.example.game"));
+    EXPECT_TRUE(desktop.OpenUrl("appstream://net.example.game"));
     EXPECT_TRUE(AwaitOutside([&] { return folder.Read("xdg-open.log") == "1 appstream://net.example.game"; }));
 }
 

@@ -28,14 +28,12 @@ void SystemDesktop::SetClipboard(const std::string& text) {
 bool SystemDesktop::OpenUrl(const std::string& url) {
     // The opener would take anything else for a file or an option.
     constexpr std::array SCHEMES{"https://", "http://", "mailto:", "appstream://"};
-    // A desktop's software centre knows an app by the id of its desktop entry, as a phone's store by its package.
-    constexpr std::string_view STORE_PAGE = "market://details?id=";
-    std::string link = url.starts_with(STORE_PAGE) ? "appstream://" + url.substr(STORE_PAGE.size()) : url;
-    if (std::ranges::none_of(SCHEMES, [&link](const char* scheme) { return link.starts_with(scheme); })) {
+    if (std::ranges::none_of(SCHEMES, [&url](const char* scheme) { return url.starts_with(scheme); })) {
         Log::Warning("not a web, mail or store link: " + url);
         return false;
     }
     std::string opener = "xdg-open";
+    std::string link = url;
     const std::array<char*, 3> arguments{opener.data(), link.data(), nullptr};
     pid_t child = 0;
     if (const int error = posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ)) {

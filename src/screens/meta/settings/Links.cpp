@@ -1,14 +1,15 @@
 #include "screens/meta/settings/Links.h"
 
+#include "core/native/LmNative.h"
 #include "core/settings/ShippedSetting.h"
 #include "engine/device/Device.h"
 
 namespace Pellbolt::UI {
 namespace {
 
-void Open(const std::string& address, const std::string& prefix = {}) {
+void Open(const std::string& address) {
     if (!address.empty())
-        Engine::Device::GetDesktop().OpenUrl(prefix + address);
+        Engine::Device::GetDesktop().OpenUrl(address);
 }
 
 } // namespace
@@ -18,7 +19,8 @@ Links& Links::Instance() {
 }
 
 void Links::OpenStorePage() const {
-    Open(applicationId, "market://details?id=");
+    if (!applicationId.empty())
+        Open(Lumafen::LmNative::getMarketLink(applicationId));
 }
 
 void Links::OpenSocialPage() const {
