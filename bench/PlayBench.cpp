@@ -50,7 +50,6 @@ void FightFrame(benchmark::State& state) {
     Session session({.size = {540, 960}});
     ArrangeFullTeam(session);
     Photographer photographer;
-    Stage stage;
     DrawList quads;
     std::vector<double> frames;
     int drawCalls = 0;
@@ -59,8 +58,7 @@ void FightFrame(benchmark::State& state) {
             KeepFighting(session);
             const double start = CpuMilliseconds();
             session.RunFrames(1);
-            stage.Gather();
-            stage.Draw(quads);
+            Stage::OfThisFrame().Draw(quads);
             const double took = CpuMilliseconds() - start;
             if (!Game::IsHudOnTop() || GameplayController::Instance()->GetEnemiesForFatalityAll().size() < 5)
                 continue;
