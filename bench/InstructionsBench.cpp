@@ -1,22 +1,21 @@
+#include "Alone.h"
 #include "play/Arrange.h"
 #include "play/Bot.h"
 #include "play/ScreenList.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
+#include <cstdlib>
 #include <regex>
 
 using namespace Play;
 
 namespace {
 
-// A minute of play at floor 30 with five heroes, as callgrind counted it on the engine of commit 051c84e, which
-// visited every component in every phase, worked out every ancestor's rectangle again at every level, laid out in
-// every frame and gathered the stage for every touch.
+// A minute of play at floor 30 with five heroes, as callgrind counted it on commit 051c84e with these benchmarks as
+// commit 8b0e377 added them; README.md says how to count it again. That engine visited every component in every phase,
+// worked out every ancestor's rectangle again at every level, laid out in every frame and gathered the stage for every
+// touch.
 constexpr double INSTRUCTIONS_BEFORE_ALONE = 263'566'984;
 constexpr double INSTRUCTIONS_BEFORE_BOT = 262'758'420;
 
@@ -55,20 +54,15 @@ void Minute(benchmark::State& state, bool withBot) {
 BENCHMARK_CAPTURE(Minute, Alone, false)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Minute, OfBot, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Runs one of the benchmarks above in this program under valgrind; 0 when that is not possible.
+// Runs one of the benchmarks above under valgrind; 0 when that is not possible.
 double CountInstructions(const std::string& benchmark) {
     if (std::system("valgrind --version >/dev/null 2>&1") != 0)
         return 0;
-    const std::string command = "valgrind --tool=callgrind --callgrind-out-file=/dev/null --collect-atstart=no "
-                                "--toggle-collect='*CountedMinute*' '" +
-                                std::filesystem::read_symlink("/proc/self/exe").string() + "' --benchmark_filter='^" +
-                                benchmark + "/' 2>&1 >/dev/null";
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return 0;
-    std::string output;
-    for (std::array<char, 4096> chunk{}; std::fgets(chunk.data(), chunk.size(), pipe.get());)
-        output += chunk.data();
+    const std::string output =
+        Bench::RunAlone(benchmark,
+                        "valgrind --tool=callgrind --callgrind-out-file=/dev/null --collect-atstart=no "
+                        "--toggle-collect='*CountedMinute*'",
+                        true);
     std::smatch found;
     return std::regex_search(output, found, std::regex(R"(Collected : (\d+))")) ? std::stod(found[1]) : 0;
 }

@@ -1,3 +1,4 @@
+#include "Alone.h"
 #include "battle/controller/GameplayController.h"
 #include "battle/heroes/HeroButton.h"
 #include "game/state/GameState.h"
@@ -24,6 +25,9 @@ double CpuMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// Long enough for the bot to act once.
+constexpr double BOT_TURN = 0.1;
+
 // Five heroes with the showiest moves, on a floor with full waves.
 void ArrangeFullTeam(Session& session) {
     ArrangeSave(session, "tutorial", "done");
@@ -34,10 +38,11 @@ void ArrangeFullTeam(Session& session) {
     session.RunSeconds(1);
 }
 
-// Nobody falls, and there is always a move under way.
-void KeepFighting(Session& session) {
+// Nobody falls, and there is always a move under way. What covers the HUD is answered as a keen player would, which
+// takes the hero of a rescue: the back key leaves that open.
+void KeepFighting(Bot& bot) {
     if (!Game::IsHudOnTop())
-        session.Send({InputEvent::Kind::Back});
+        bot.PlayFor(BOT_TURN);
     for (HeroButton* slot : GameplayController::Instance()->Hud().HeroButtons()) {
         slot->HeroData()->SetCurrentRetrieveTime(0);
         slot->HeroData()->ReduceCurrentCooldownSkillTime(0.1f);
@@ -46,21 +51,26 @@ void KeepFighting(Session& session) {
     }
 }
 
+// The frames of five against five that are timed, and the most frames that may be played to find them. How many a
+// floor gives is up to the game, and a percentile over fewer would compare other work.
+constexpr std::size_t TIMED_FRAMES = 5000;
+constexpr int MOST_FRAMES = 120'000;
+
 void FightFrame(benchmark::State& state) {
     Session session({.size = {540, 960}});
     ArrangeFullTeam(session);
+    Bot bot(session);
     Photographer photographer;
-    Stage stage;
     DrawList quads;
     std::vector<double> frames;
+    int played = 0;
     int drawCalls = 0;
     for ([[maybe_unused]] auto run : state)
-        for (int frame = 0; frame < 60'000 && frames.size() < 5000; ++frame) {
-            KeepFighting(session);
+        for (; played < MOST_FRAMES && frames.size() < TIMED_FRAMES; ++played) {
+            KeepFighting(bot);
             const double start = CpuMilliseconds();
             session.RunFrames(1);
-            stage.Gather();
-            stage.Draw(quads);
+            Stage::OfThisFrame().Draw(quads);
             const double took = CpuMilliseconds() - start;
             if (!Game::IsHudOnTop() || GameplayController::Instance()->GetEnemiesForFatalityAll().size() < 5)
                 continue;
@@ -70,10 +80,11 @@ void FightFrame(benchmark::State& state) {
                 drawCalls = std::max(drawCalls, photographer.DrawCalls());
             }
         }
-    if (frames.empty())
-        return state.SkipWithError("there was no fight of five against five");
+    if (frames.size() < TIMED_FRAMES)
+        return state.SkipWithError("too few frames of five against five");
     std::ranges::sort(frames);
     state.counters = {{"frames", static_cast<double>(frames.size())},
+                      {"of_frames_played", static_cast<double>(played)},
                       {"median_ms", frames[frames.size() / 2]},
                       {"p99_ms", frames[frames.size() * 99 / 100]},
                       {"most_draw_calls", drawCalls}};
@@ -113,7 +124,10 @@ void Save(benchmark::State& state) {
 }
 BENCHMARK(Save)->Iterations(50)->Unit(benchmark::kMillisecond);
 
+// The heap in use would count what the benchmarks before it left.
 void TenHours(benchmark::State& state) {
+    if (!Bench::IsAlone())
+        return Bench::ReportAlone(state, "TenHours");
     Session session({});
     Bot bot(session);
     for ([[maybe_unused]] auto run : state)
@@ -127,6 +141,6 @@ void TenHours(benchmark::State& state) {
         }
     state.counters["floor"] = Game::Floor();
 }
-BENCHMARK(TenHours)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(TenHours)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace

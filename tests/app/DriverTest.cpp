@@ -1,6 +1,10 @@
 #include "engine/device/Device.h"
+#include "engine/ui/Control.h"
+#include "play/Arrange.h"
 #include "play/Bot.h"
+#include "play/ScreenList.h"
 #include "play/Script.h"
+#include "play/Sight.h"
 #include "support/ForbiddenNetwork.h"
 #include "support/TempFolder.h"
 
@@ -45,6 +49,21 @@ TEST(DriverTest, QuittingSavesAndBeingKilledDoesNot) {
     Answers("set gold 7\nwait 2\nquit", {.dataFolder = folder.Path()});
     Answers("set gold 9\nwait 2\nkill", {.dataFolder = folder.Path()});
     EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = folder.Path()}), HasSubstr(R"("gold":7,)"));
+}
+
+TEST(DriverTest, ASightLooksAgainOnceTheTreeHasChanged) {
+    Play::Session session({});
+    Play::ArrangeSave(session, "tutorial", "done");
+    Play::OpenScreen(session, "GameplayPanel");
+    const Play::Sight sight;
+    const auto button = sight.Find("mBtnSetting");
+    ASSERT_TRUE(button && button->IsUsable());
+    Object& object = button->control->Owner();
+    object.SetActive(false);
+    EXPECT_FALSE(sight.Find("mBtnSetting"));
+    object.SetActive(true);
+    session.RunFrames(1);
+    EXPECT_TRUE(sight.Find("mBtnSetting"));
 }
 
 TEST(DriverTest, TheShippedGameAsksTheNetworkForNothing) {

@@ -44,10 +44,8 @@ TEST_P(EveryScreen, OpensDrawsAndClosesWithoutAnError) {
 
     const auto panels = World::Current().Root().FindAll<Utilities::PanelController>();
     EXPECT_TRUE(std::ranges::any_of(panels, [](const auto* panel) { return TypeName(typeid(*panel)) == GetParam(); }));
-    Stage stage;
     DrawList quads;
-    stage.Gather();
-    stage.Draw(quads);
+    Stage::OfThisFrame().Draw(quads);
     for (const Quad& quad : quads)
         EXPECT_FALSE(std::isnan(quad.corners[0].x + quad.corners[2].y));
 

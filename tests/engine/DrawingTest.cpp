@@ -1,5 +1,7 @@
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Placement.h"
 #include "engine/graphics/WorldSprite.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/window/Photographer.h"
@@ -19,6 +21,17 @@ Sprite RedSprite(int side) {
                 return bitmap;
             }};
 }
+
+// Counts the walks over its object.
+class Walked : public Component {
+public:
+    explicit Walked(int& walks) : mWalks(walks) {}
+
+private:
+    void Adjust(Placement& /*placement*/) const override { ++mWalks; }
+
+    int& mWalks;
+};
 
 // Through real OpenGL.
 class DrawingTest : public WorldTest {
@@ -48,6 +61,9 @@ TEST_F(DrawingTest, OrderComesBeforeDepthAndACanvasSortsAmongTheWorld) {
     Scene().AddChild("canvas").Add<Canvas>(1).Owner().AddChild("cover").Stretch().Add<Image>();
     EXPECT_EQ(RgbAt(), 0xffffff);
     far.sortingOrder = 2;
+    // Like a move, a new order alone is drawn from the next frame on.
+    EXPECT_EQ(RgbAt(), 0xffffff);
+    Step();
     EXPECT_EQ(RgbAt(), 0x0000ff);
     EXPECT_EQ(photographer.DrawCalls(), 1);
 }
@@ -78,6 +94,24 @@ TEST_F(DrawingTest, TheCameraMovesTheWorldButNotACanvas) {
     EXPECT_EQ(RgbAt(190, 590), 0xff0000);
     EXPECT_EQ(RgbAt(20, 20), 0xffffff);
     EXPECT_EQ(RgbAt(-20, 20), 0);
+}
+
+TEST_F(DrawingTest, AFrameThatIsTouchedAndDrawnWalksTheTreeOnce) {
+    int walks = 0;
+    Object& canvas = Scene().AddChild("canvas").Add<Canvas>().Owner();
+    canvas.AddChild("cover").Stretch().Add<Image>().catchesPointer = true;
+    canvas.Add<Walked>(walks);
+    const auto frame = [this](float x) {
+        Input::Instance().Post({.kind = InputEvent::Kind::Move, .position = Screen::Size() * Vec2{x, 0.5f}});
+        Step();
+        return RgbAt();
+    };
+    EXPECT_EQ(frame(0.25f), 0xffffff);
+    walks = 0;
+    for (const float x : {0.5f, 0.75f, 0.5f})
+        EXPECT_EQ(frame(x), 0xffffff);
+    EXPECT_EQ(walks, 3);
+    EXPECT_EQ(Input::Instance().WidgetAt(Screen::Size() / 2), canvas.FindNamed("cover"));
 }
 
 TEST_F(DrawingTest, AFullAtlasStartsAfreshWithoutLosingAPicture) {

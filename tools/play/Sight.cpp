@@ -1,5 +1,6 @@
 #include "play/Sight.h"
 
+#include "engine/graphics/Stage.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
 
@@ -27,17 +28,23 @@ bool IsCalled(const Control& control, std::string_view name) {
                                [name](Label* label) { return StripTags(label->text) == name; });
 }
 
+std::optional<Vec2> Reach(const Stage& stage, const Control& control, const Rect& area) {
+    for (const Vec2 share : {Vec2{0.5f, 0.5f}, {0.5f, 0.1f}, {0.5f, 0.9f}, {0.1f, 0.5f}, {0.9f, 0.5f}})
+        if (const Stage::Item* hit = stage.HitTest(area.At(share)))
+            if (hit->drawable->Owner().FindAbove<Control>() == &control)
+                return area.At(share);
+    return std::nullopt;
+}
+
 } // namespace
 
 const std::string& Sight::Button::Name() const {
     return control->Owner().name;
 }
 
-Sight::Sight() : mStage(Stage::OfThisFrame()) {}
-
 std::vector<std::string> Sight::Texts() const {
     std::vector<std::string> texts;
-    for (const Stage::Item* item : mStage.Items()) {
+    for (const Stage::Item* item : Stage::OfThisFrame().Items()) {
         const auto* label = dynamic_cast<const Label*>(item->drawable);
         // A label may have no extent, and then only its place counts.
         const Vec2 extent = VisiblePart(*item).Size();
@@ -61,22 +68,15 @@ std::optional<Sight::Button> Sight::Find(std::string_view name, const Object* sc
     return std::ranges::max(named, {}, [](const Button& each) { return each.point.has_value() + each.IsUsable(); });
 }
 
-std::vector<Sight::Button> Sight::ButtonsWhere(const std::function<bool(const Control&)>& wanted) const {
+std::vector<Sight::Button> Sight::ButtonsWhere(const std::function<bool(const Control&)>& wanted) {
+    const Stage& stage = Stage::OfThisFrame();
     std::vector<Button> buttons;
-    for (const Stage::Item* item : mStage.Items() | std::views::reverse) {
+    for (const Stage::Item* item : stage.Items() | std::views::reverse) {
         Control* control = item->drawable->catchesPointer ? item->drawable->Owner().FindAbove<Control>() : nullptr;
         if (control && control->Graphic() == item->drawable && !VisiblePart(*item).IsEmpty() && wanted(*control))
-            buttons.push_back({control, Reach(*control, VisiblePart(*item))});
+            buttons.push_back({control, Reach(stage, *control, VisiblePart(*item))});
     }
     return buttons;
-}
-
-std::optional<Vec2> Sight::Reach(const Control& control, const Rect& area) const {
-    for (const Vec2 share : {Vec2{0.5f, 0.5f}, {0.5f, 0.1f}, {0.5f, 0.9f}, {0.1f, 0.5f}, {0.9f, 0.5f}})
-        if (const Stage::Item* hit = mStage.HitTest(area.At(share)))
-            if (hit->drawable->Owner().FindAbove<Control>() == &control)
-                return area.At(share);
-    return std::nullopt;
 }
 
 } // namespace Play

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "engine/graphics/Stage.h"
 #include "engine/ui/Control.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Play {
 
-// What a player would see on screen at the moment this is made: the texts and the buttons. It must not be used once
-// another frame has run.
+// What a player would see on screen: the texts and the buttons. Each call looks at the world's stage as it stands
+// then, so a change to the tree between two calls shows in the second; a control that a call gave may be gone once a
+// frame has run.
 class Sight {
 public:
     struct Button {
@@ -21,8 +23,6 @@ public:
         bool IsUsable() const { return point && control->IsInteractable(); }
     };
 
-    Sight();
-
     std::vector<std::string> Texts() const;
     // Front-most first.
     std::vector<Button> Buttons() const;
@@ -30,10 +30,7 @@ public:
     std::optional<Button> Find(std::string_view name, const Engine::Object* scope = nullptr) const;
 
 private:
-    std::vector<Button> ButtonsWhere(const std::function<bool(const Engine::Control&)>& wanted) const;
-    std::optional<Engine::Vec2> Reach(const Engine::Control& control, const Engine::Rect& area) const;
-
-    const Engine::Stage& mStage;
+    static std::vector<Button> ButtonsWhere(const std::function<bool(const Engine::Control&)>& wanted);
 };
 
 } // namespace Play

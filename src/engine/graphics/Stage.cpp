@@ -34,11 +34,11 @@ const Stage& Stage::OfThisFrame() {
     return stage;
 }
 
-void Stage::Visit(const Object& object, const Placement& parent) {
-    Placement placement = parent;
-    placement.toWorld = parent.toWorld * object.ToParent(parent.rect);
-    placement.rect = object.RectWithin(parent.rect);
-    placement.depth += object.Offset().z;
+void Stage::Visit(const Object& object, Placement placement) {
+    const Object::Placed& placed = object.Located();
+    placement.toWorld = placed.toWorld;
+    placement.rect = placed.rect;
+    placement.depth = placed.depth;
     for (const auto& component : object.mComponents)
         if (component->IsRunning())
             component->Adjust(placement);

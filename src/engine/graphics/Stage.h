@@ -12,7 +12,8 @@ namespace Engine {
 class Drawable;
 class Object;
 
-// What the world shows at this moment, from back to front. Drawing and the pointer both go by it.
+// What the world shows at this moment, from back to front. Drawing, the pointer and the play driver all go by the
+// world's one stage, so that a frame walks the tree once however many of them look.
 class Stage {
 public:
     struct Item {
@@ -20,11 +21,9 @@ public:
         Placement placement;
     };
 
-    // Takes a new look at the world, reusing the memory of the last one.
-    void Gather();
-
     // The world's one stage, gathered again only when the world has changed since (see World::Changes). Within a
-    // frame, a placement or an order that changes without a change in the tree is seen from the next frame on.
+    // frame, a placement or an order that changes without a change in the tree is seen from the next frame on. Any
+    // change to the tree gathers it again at the next call, so what it gave before is not to be kept.
     static const Stage& OfThisFrame();
 
     const std::vector<const Item*>& Items() const { return mSorted; }
@@ -33,7 +32,10 @@ public:
     const Item* HitTest(Vec2 point) const;
 
 private:
-    void Visit(const Object& object, const Placement& parent);
+    // Takes a new look at the world, reusing the memory of the last one.
+    void Gather();
+    // The placement inherits what the components above adjusted; where the object lies is the one it keeps.
+    void Visit(const Object& object, Placement placement);
 
     std::vector<Item> mItems;
     std::vector<const Item*> mSorted;

@@ -164,7 +164,7 @@ public:
     // Makes the rectangle follow the parent's.
     Object& Stretch(Insets margin = {});
 
-    // The same, worked out afresh from the parent's rectangle, for a walk down the tree that knows it already.
+    // One step down from a parent of that rectangle: the kept placement is made of these, level by level.
     Rect RectWithin(const Rect& parent) const {
         const Vec2 size = parent.Size() * (mAnchorMax - mAnchorMin) + mSizeDelta;
         const Vec2 corner = -size * mPivot;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Refusal.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/Stage.h"
 
 namespace Engine {
 namespace {
@@ -47,8 +48,7 @@ Affine Renderer::Letterbox(int width, int height) {
 }
 
 int Renderer::DrawWorld() {
-    mStage.Gather();
-    mStage.Draw(mList);
+    Stage::OfThisFrame().Draw(mList);
 
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(mRenderer.get(), &width, &height);

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/graphics/Stage.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/math/Affine.h"
 #include "engine/window/TextureCache.h"
 
 namespace Engine {
@@ -10,7 +12,7 @@ class Renderer {
 public:
     explicit Renderer(SDL_Window& window);
 
-    // Answers the number of draw calls.
+    // Draws the world's stage of this frame (see Stage::OfThisFrame). Answers the number of draw calls.
     int DrawWorld();
     void Present();
     // What was drawn and not yet presented.
@@ -25,7 +27,6 @@ private:
 
     Sdl::Owned<SDL_Renderer> mRenderer;
     TextureCache mTextures;
-    Stage mStage;
     DrawList mList;
 
     // The batch being collected.

@@ -85,10 +85,8 @@ TEST_F(ParticleEmitterTest, ParticlesFlyAlikeInBothSpacesButOnlyLocalOnesFollow)
 TEST_F(ParticleEmitterTest, DrawsAGlowingLineOfTheStartSizeAndRotation) {
     Add({.burst = 1, .size = 3, .height = 0.5f, .rotation = 90, .additive = true});
     Run(FRAME);
-    Stage stage;
     DrawList list;
-    stage.Gather();
-    stage.Draw(list);
+    Stage::OfThisFrame().Draw(list);
     ASSERT_EQ(list.size(), 1);
     EXPECT_LT((list[0].corners[2] - Screen::Size() / 2 - Vec2{-25, 150}).Length(), 0.01f);
     EXPECT_EQ(list[0].color, (Color{1, 1, 1, 0}));

@@ -40,10 +40,8 @@ protected:
     }
 
     static DrawList Drawn() {
-        Stage stage;
         DrawList list;
-        stage.Gather();
-        stage.Draw(list);
+        Stage::OfThisFrame().Draw(list);
         return list;
     }
 
