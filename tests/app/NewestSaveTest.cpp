@@ -102,8 +102,8 @@ TEST_F(NewestSaveTest, TheGameGoesOnFromTheNewestSoundSaveWhereverItLies) {
     for (const auto& [what, temporary, current, previous, newest, box] : cases) {
         SCOPED_TRACE(what);
         const TempFolder folder;
-        for (const auto& [name, text] : {std::pair{"settings.json.tmp", temporary}, {"settings.json", current},
-                                         {"settings.json.bak", previous}})
+        for (const auto& [name, text] :
+             {std::pair{"settings.json.tmp", temporary}, {"settings.json", current}, {"settings.json.bak", previous}})
             if (!text.empty())
                 folder.Write(name, text);
         const bool vietnamese = current.find("vietnamease") != std::string::npos;

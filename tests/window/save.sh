@@ -19,8 +19,8 @@ arrange() {
   printf 'set tutorial done\nset floor 8\nset cash 777\nwait 1\nquit\n' | "$play" --data-dir "$saves" 2>/dev/null >&2
   printf 'set floor 9\nset cash 888\nwait 1\nquit\n' | "$play" --data-dir "$saves" 2>/dev/null >&2
 }
-# cut CALL N: strace's way to kill the program as it makes its Nth such call.
-cut() { echo "-e trace=$1 -e inject=$1:signal=SIGKILL:when=$2"; }
+# kill_at CALL N: strace's way to kill the program as it makes its Nth such call.
+kill_at() { echo "-e trace=$1 -e inject=$1:signal=SIGKILL:when=$2"; }
 
 # Each step, as the call that kills the flush after it, and the copy that holds the newest whole save then.
 steps=("rename 1 settings.json.tmp" "rename 2 settings.json.tmp" "fsync 2 settings.json")
@@ -30,7 +30,7 @@ for step in "${steps[@]}"; do
   arrange
   # shellcheck disable=SC2046
   said=$(printf 'set cash 999\nwait 2\nstate\nquit\n' |
-    strace -f -o /dev/null $(cut "$call" "$n") "$play" --data-dir "$saves" 2>/dev/null | tail -1) || true
+    strace -f -o /dev/null $(kill_at "$call" "$n") "$play" --data-dir "$saves" 2>/dev/null | tail -1) || true
   expected=$(sed -n 's/.*"cash":"\([0-9]*\)".*/\1/p' <<<"$said")
   [ -n "$expected" ] && [ "$expected" != 888 ] || fail "the driver, cut at $call $n: said $said"
   [ "$(cash "$saves")" = "$expected" ] || fail "the driver, cut at $call $n: went on with $(cash "$saves"), not $expected"
@@ -38,7 +38,7 @@ for step in "${steps[@]}"; do
   # The game, which saves as it is asked to quit.
   arrange
   # shellcheck disable=SC2046
-  SDL_AUDIODRIVER=dummy strace -f -o /dev/null $(cut "$call" "$n") "$1" --data-dir "$saves" 2>/dev/null &
+  SDL_AUDIODRIVER=dummy strace -f -o /dev/null $(kill_at "$call" "$n") "$1" --data-dir "$saves" 2>/dev/null &
   window=$(window_named Pellbolt) || fail "the game opened no window"
   sleep 2
   kill -TERM "$(xdotool getwindowpid "$window")"

@@ -32,8 +32,8 @@ public:
     // Whether pairs were stored that no commit has brought to storage.
     bool hasPendingCommit() const { return mDataChanged; }
     // Has the store check the entry from now on, and take the newest copy of it that is whole, by the count of saves
-    // that each holds in the `LongData` of the key given. A damaged one is kept aside by the store, and the pairs become what
-    // can be read where no copy is whole. Needs the cipher.
+    // that each holds in the `LongData` of the key given. A damaged one is kept aside by the store, and the pairs
+    // become what can be read where no copy is whole. Needs the cipher.
     EntryTrust checkEntry(std::string savesCountKey = {});
     // The count of saves that a stored entry holds, if it holds one.
     std::optional<std::uint64_t> savesCountOf(std::string_view text) const;

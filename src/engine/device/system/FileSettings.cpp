@@ -1,8 +1,8 @@
 #include "engine/device/system/FileSettings.h"
 
 #include "engine/base/Log.h"
-#include "engine/device/system/SettingsText.h"
 #include "engine/base/Refusal.h"
+#include "engine/device/system/SettingsText.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
