@@ -136,4 +136,22 @@ TEST_F(NewestSaveTest, TheGameGoesOnFromTheNewestSoundSaveWhereverItLies) {
     }
 }
 
+// Killed before its first save, a start that restored has changed nothing, so the next one finds and says the same.
+TEST_F(NewestSaveTest, AStartKilledBeforeItSavesLeavesTheFolderAsItWas) {
+    const TempFolder folder;
+    folder.Write("settings.json", WithEntryChanged(File(2)));
+    folder.Write("settings.json.bak", File(1));
+    const auto before = folder.Contents();
+    for (int start = 0; start < 2; ++start) {
+        Session session({.dataFolder = folder.Path()});
+        session.RunSeconds(2);
+        EXPECT_EQ(Progress(), ProgressOf(1));
+        EXPECT_TRUE(Shows("goes on from the copy saved before it"));
+        EXPECT_TRUE(Shows("settings.json.unreadable"));
+    }
+    auto after = folder.Contents();
+    after.erase("play-clock.txt");
+    EXPECT_EQ(after, before);
+}
+
 } // namespace

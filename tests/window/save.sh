@@ -23,7 +23,7 @@ arrange() {
 kill_at() { echo "-e trace=$1 -e inject=$1:signal=SIGKILL:when=$2"; }
 
 # Each step, as the call that kills the flush after it, and the copy that holds the newest whole save then.
-steps=("rename 1 settings.json.tmp" "rename 2 settings.json.tmp" "fsync 2 settings.json")
+steps=("rename 1 settings.json.tmp" "rename 2 settings.json.tmp" "fsync 2 settings.json" "exit_group 1 settings.json")
 for step in "${steps[@]}"; do
   read -r call n newest <<<"$step"
   # The play driver: it knows the cash it saved.
@@ -49,11 +49,6 @@ for step in "${steps[@]}"; do
   expected=$(alone "$saves/$newest")
   [ "$(cash "$saves")" = "$expected" ] || fail "the game, cut at $call $n: went on with $(cash "$saves"), not $expected"
 done
-
-# Killed once the flush is over, the game goes on from it too.
-arrange
-printf 'set cash 999\nwait 1\npause\nkill\n' | "$play" --data-dir "$saves" 2>/dev/null >&2 || true
-[ "$(cash "$saves")" != 888 ] || fail "a save that ended was lost"
 
 # A damaged entry beside a broken asset: the start stops with one line and touches nothing, and once the asset is
 # mended the next one restores the previous copy and says so.

@@ -100,8 +100,6 @@ StoredSettings::Trust StoredSettings::Guard(std::string_view key, const Readable
         }
         if (newest->place != Place::Previous || !current || IsSound(*current, key, readable))
             return Trust::Whole;
-        // The first flush then writes it as the current copy.
-        mChanged = true;
         Note("The saved game was damaged, and goes on from the previous copy");
         return Trust::Restored;
     }
@@ -110,15 +108,19 @@ StoredSettings::Trust StoredSettings::Guard(std::string_view key, const Readable
         mCopies, [&](const Found& copy) { return copy.place != Place::Temporary && HasEntry(copy, key); });
     if (held == 0)
         return Trust::Whole;
-    // What is left gets a check of its own, or it would be found damaged again at every start.
+    // What is left gets a check of its own, or it would be found damaged again at every start. It is not a change:
+    // a start that changes nothing writes nothing.
     const Found* previous = Copy(Place::Previous);
     const std::string_view left = current && !Find(current->entries, key).empty() ? Find(current->entries, key)
                                   : previous                                      ? Find(previous->entries, key)
                                                                                   : std::string_view();
-    if (!left.empty())
-        SetString(key, left);
-    else
-        DeleteKey(key);
+    if (!left.empty()) {
+        mEntries[std::string(key)] = left;
+        mEntries[CheckKey(key)] = Sha256Hex(left);
+    } else {
+        mEntries.erase(std::string(key));
+        mEntries.erase(CheckKey(key));
+    }
     Note("The saved game was damaged, and no copy of it is whole");
     return held > 1 ? Trust::Damaged : Trust::DamagedWithoutCopy;
 }

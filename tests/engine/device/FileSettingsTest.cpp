@@ -206,6 +206,24 @@ TEST_F(FileSettingsTest, GoesOnFromTheNewestSoundCopyAndMovesNothingUntilItFlush
     }
 }
 
+TEST_F(FileSettingsTest, AGuardedKeyDeletedTakesItsCheckWithIt) {
+    {
+        FileSettings settings(mFolder.Path());
+        settings.Guard("entry", Readable);
+        settings.SetString("entry", "save 1");
+        ASSERT_TRUE(settings.Flush());
+        settings.DeleteKey("entry");
+        ASSERT_TRUE(settings.Flush());
+        // Until a second flush the previous copy still holds it, as it would after any loss of the current one.
+        settings.SetString("other", "1");
+        ASSERT_TRUE(settings.Flush());
+    }
+    FileSettings settings(mFolder.Path());
+    EXPECT_FALSE(settings.HasKey(StoredSettings::CheckKey("entry")));
+    EXPECT_EQ(settings.Guard("entry", Readable), Trust::Whole);
+    EXPECT_THAT(settings.KeptAside(), testing::IsEmpty());
+}
+
 TEST_F(FileSettingsTest, RefusesASaveThatIsNoFileOrMayNotBeReadAndLeavesItAsItIs) {
     mkfifo((mFolder.Path() / "settings.json").c_str(), 0600);
     EXPECT_THAT([this] { FileSettings settings(mFolder.Path()); },
