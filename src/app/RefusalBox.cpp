@@ -2,12 +2,11 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Refusal.h"
+#include "engine/device/system/SettingsText.h"
 #include "engine/scene/World.h"
 #include "engine/window/Alert.h"
 #include "game/content/texts/Localization.h"
 #include "game/content/texts/RefusalNotice.h"
-
-#include <regex>
 
 using namespace Engine;
 
@@ -33,7 +32,6 @@ void ShowRefusal(const std::exception& failure, const std::filesystem::path& dat
 }
 
 std::string StoredLanguage(const std::filesystem::path& dataFolder) {
-    static const std::regex SETTING(std::string("\"") + TextTable::LANGUAGE_SETTING + R"re("\s*:\s*"([^"]*)")re");
     for (const char* name : {"settings.json", "settings.json.bak"}) {
         if (dataFolder.empty())
             break;
@@ -41,14 +39,10 @@ std::string StoredLanguage(const std::filesystem::path& dataFolder) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error))
             continue;
-        const std::string text = Resources::ReadFile(file).value_or("");
-        // Like a JSON reader, the last of the same key wins.
-        std::string language;
-        for (auto match = std::sregex_iterator(text.begin(), text.end(), SETTING); match != std::sregex_iterator();
-             ++match)
-            language = (*match)[1];
-        if (!language.empty())
-            return language;
+        const StoredSettings::Entries entries = ReadSettingsText(Resources::ReadFile(file).value_or("")).entries;
+        if (const auto found = entries.find(TextTable::LANGUAGE_SETTING);
+            found != entries.end() && !found->second.empty())
+            return found->second;
     }
     return TextTable::ENGLISH;
 }
