@@ -1,5 +1,5 @@
+#include "app/SavedProgress.h"
 #include "game/content/texts/Localization.h"
-#include "game/state/GameState.h"
 #include "play/Arrange.h"
 #include "play/Game.h"
 #include "play/Sight.h"
@@ -12,22 +12,6 @@ using namespace Play;
 using Json = nlohmann::json;
 
 namespace {
-
-// What a save must bring back whole: the floor, the wallet and every owned hero's level and rank.
-Json Progress() {
-    Pellbolt::GameData& data = Game::Data();
-    Json progress = {{"floor", data.EnemiesGroup().Floor()},
-                     {"gold", data.CurrenciesGroup().Gold()},
-                     {"cash", data.CurrenciesGroup().Cash().GetString()}};
-    for (const Pellbolt::HeroData* hero : data.HeroesGroup().GetListHeroesOwned())
-        progress["heroes"].push_back({hero->baseData().id, hero->Level(), hero->Rank()});
-    return progress;
-}
-
-bool Shows(std::string_view text) {
-    return std::ranges::any_of(Sight().Texts(),
-                               [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
-}
 
 // One session after another on a real folder: the first on floor 8, the next on 9, the last on 10. Each keeps the
 // folder's files as that session left them, and the progress that it saved.
@@ -115,11 +99,11 @@ TEST_F(NewestSaveTest, TheGameGoesOnFromTheNewestSoundSaveWhereverItLies) {
             }
             EXPECT_EQ(Game::TopPanel() == "MessagesPopup", box != Box::None);
             if (box == Box::Restored) {
-                EXPECT_TRUE(Shows("goes on from the copy saved before it"));
+                EXPECT_TRUE(Sight().Shows("goes on from the copy saved before it"));
             }
             if (box == Box::DamagedAlone) {
-                EXPECT_FALSE(Shows("both damaged"));
-                EXPECT_TRUE(Shows("no copy of it from before") || Shows("a new game has begun"));
+                EXPECT_FALSE(Sight().Shows("both damaged"));
+                EXPECT_TRUE(Sight().Shows("no copy of it from before") || Sight().Shows("a new game has begun"));
             }
             EXPECT_EQ(Pellbolt::Localization::currentLanguage(), vietnamese ? "vietnamease" : "english");
             session.Quit();
@@ -146,8 +130,8 @@ TEST_F(NewestSaveTest, AStartKilledBeforeItSavesLeavesTheFolderAsItWas) {
         Session session({.dataFolder = folder.Path()});
         session.RunSeconds(2);
         EXPECT_EQ(Progress(), ProgressOf(1));
-        EXPECT_TRUE(Shows("goes on from the copy saved before it"));
-        EXPECT_TRUE(Shows("settings.json.unreadable"));
+        EXPECT_TRUE(Sight().Shows("goes on from the copy saved before it"));
+        EXPECT_TRUE(Sight().Shows("settings.json.unreadable"));
     }
     auto after = folder.Contents();
     after.erase("play-clock.txt");

@@ -1,3 +1,4 @@
+#include "app/SavedProgress.h"
 #include "core/save/DataSaver.h"
 #include "core/save/GameEncryption.h"
 #include "core/save/OneKeyDataSaver.h"
@@ -88,17 +89,6 @@ protected:
         session.Quit();
     }
 
-    // What a save must bring back whole: the floor, the wallet and every owned hero's level and rank.
-    static Json Progress() {
-        Pellbolt::GameData& data = Game::Data();
-        Json progress = {{"floor", data.EnemiesGroup().Floor()},
-                         {"gold", data.CurrenciesGroup().Gold()},
-                         {"cash", data.CurrenciesGroup().Cash().GetString()}};
-        for (const Pellbolt::HeroData* hero : data.HeroesGroup().GetListHeroesOwned())
-            progress["heroes"].push_back({hero->baseData().id, hero->Level(), hero->Rank()});
-        return progress;
-    }
-
     Json SavedProgress() const {
         Session session(Options());
         session.RunFrames(10);
@@ -113,11 +103,6 @@ protected:
         session.RunSeconds(2);
         EXPECT_EQ(Progress(), progress);
         EXPECT_TRUE(Game::IsHudOnTop());
-    }
-
-    static bool Shows(std::string_view text) {
-        return std::ranges::any_of(Sight().Texts(),
-                                   [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
     }
 
     bool IsKept(const std::string& content) const {
@@ -233,8 +218,9 @@ TEST_F(SaveSafetyTest, ADamagedEntryGoesOnWholeFromThePreviousCopyAndIsKeptAside
             session.RunSeconds(2);
             EXPECT_EQ(Progress(), progress);
             EXPECT_EQ(Game::TopPanel(), "MessagesPopup");
-            EXPECT_TRUE(Shows(inVietnamese ? "bản sao được lưu trước đó" : "goes on from the copy saved before it"));
-            EXPECT_EQ(Shows("settings.json.unreadable"), keptAside);
+            EXPECT_TRUE(
+                Sight().Shows(inVietnamese ? "bản sao được lưu trước đó" : "goes on from the copy saved before it"));
+            EXPECT_EQ(Sight().Shows("settings.json.unreadable"), keptAside);
             session.SetPaused(true);
             const Json previous = Json::parse(mFolder->Read("settings.json.bak"));
             EXPECT_EQ(previous["gH.sha256"], Sha256Hex(previous["gH"].get<std::string>())) << "after the first save";
@@ -269,7 +255,7 @@ TEST_F(SaveSafetyTest, WhenNeitherCopyIsWholeTheGameSaysSoAndKeepsBoth) {
             Session session(Options());
             session.RunSeconds(2);
             EXPECT_EQ(Game::TopPanel(), "MessagesPopup");
-            EXPECT_TRUE(Shows("goes on from what could be read") || Shows("a new game has begun"));
+            EXPECT_TRUE(Sight().Shows("goes on from what could be read") || Sight().Shows("a new game has begun"));
             session.Quit();
         }
         EXPECT_TRUE(IsKept(current) && IsKept(previous));
@@ -303,7 +289,7 @@ TEST_F(SaveSafetyTest, ASaveOfAnEarlierBuildLoadsAsBefore) {
     Session session(Options());
     session.RunSeconds(2);
     EXPECT_EQ(Progress(), progress);
-    EXPECT_TRUE(Shows("bản sao được lưu trước đó"));
+    EXPECT_TRUE(Sight().Shows("bản sao được lưu trước đó"));
 }
 
 TEST_F(SaveSafetyTest, EverySingleChangedCharacterOfTheEntryIsFound) {
@@ -380,7 +366,7 @@ TEST_F(SaveSafetyTest, WithoutRoomToWriteTheOldSaveStaysAndTheNextTrySucceeds) {
         EXPECT_TRUE(Game::Data().LastSaveFailed());
         session.SetPaused(false);
         session.RunFrames(3);
-        EXPECT_TRUE(Shows("The game could not be saved!"));
+        EXPECT_TRUE(Sight().Shows("The game could not be saved!"));
         Game::Data().SaveGame();
         // Cash goes to the saver as it changes, which is no failure of the save before it.
         Wallet().AddCash(Lumafen::BigNumberAlpha(5));

@@ -53,14 +53,10 @@ done
 # A damaged entry beside a broken asset: the start stops with one line and touches nothing, and once the asset is
 # mended the next one restores the previous copy and says so.
 arrange
-python3 - "$saves/settings.json" <<'PY'
-import json, sys
-path = sys.argv[1]
-save = json.load(open(path))
-entry = save["gH"]
-save["gH"] = entry[:len(entry) // 2] + ("B" if entry[len(entry) // 2] == "A" else "A") + entry[len(entry) // 2 + 1:]
-json.dump(save, open(path, "w"), indent=2)
-PY
+# One character of the entry changed, as a bad sector might.
+cp "$saves/settings.json" "$scratch/sound.json"
+sed -i -E '/"gH":/{s/("gH": "[^"]{40})A/\1B/;t;s/("gH": "[^"]{40})./\1A/}' "$saves/settings.json"
+cmp -s "$scratch/sound.json" "$saves/settings.json" && fail "the entry was not changed"
 cp -a "$saves" "$scratch/before"
 installed=$scratch/installed
 cmake --install "$(dirname "$1")" --prefix "$installed" >/dev/null

@@ -114,10 +114,9 @@ Json Report::Take() {
 
 // A list of names holds each of its members.
 bool Report::Holds(const std::string& key, const std::string& value) const {
-    const Json field = Field(key);
     if (key == "text")
-        return std::ranges::any_of(field,
-                                   [&](const std::string& text) { return text.find(value) != std::string::npos; });
+        return Sight().Shows(value);
+    const Json field = Field(key);
     if (field.is_array())
         return std::ranges::count(field, Json(value)) > 0;
     if (field.is_number())

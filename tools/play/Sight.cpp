@@ -55,6 +55,11 @@ std::vector<std::string> Sight::Texts() const {
     return texts;
 }
 
+bool Sight::Shows(std::string_view text) const {
+    return std::ranges::any_of(Texts(),
+                               [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+}
+
 std::vector<Sight::Button> Sight::Buttons() const {
     return ButtonsWhere([](const Control&) { return true; });
 }

@@ -24,6 +24,8 @@ public:
     };
 
     std::vector<std::string> Texts() const;
+    // Whether some text on screen holds this one.
+    bool Shows(std::string_view text) const;
     // Front-most first.
     std::vector<Button> Buttons() const;
     // By object name, by label, or as ANCESTOR/NAME. One that is not covered comes before one that is.
