@@ -14,7 +14,9 @@ build/%/build.ninja: | setup
 setup:
 	@tools/setup/install-packages.sh
 
-run: release
+# Only the game and its assets, so that a first start does not wait for every test.
+run: build/release/build.ninja
+	cmake --build build/release -j$(JOBS) --target pellbolt
 	build/release/pellbolt
 
 test: release

@@ -3,6 +3,7 @@
 #include "app/RefusalBox.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprites.h"
+#include "engine/base/Refusal.h"
 #include "engine/device/Device.h"
 #include "engine/graphics/Screen.h"
 #include "engine/math/Random.h"
@@ -65,7 +66,9 @@ int Run(CommandLine arguments, std::filesystem::path& dataFolder) {
     }
     if (dataFolder.empty())
         dataFolder = Device::DefaultDataFolder("pellbolt");
-    return Play(dataFolder, size);
+    // Whatever stops the game from here on is told in the box too, since a game started from the desktop's menu would
+    // otherwise just vanish. Mistakes above are the terminal's.
+    return RefuseAnyFailure([&] { return Play(dataFolder, size); });
 }
 
 } // namespace

@@ -8,8 +8,12 @@
 #include "support/ForbiddenNetwork.h"
 #include "support/TempFolder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
+#include <csignal>
+#include <cstring>
 #include <sstream>
 
 using namespace Engine;
@@ -49,6 +53,38 @@ TEST(DriverTest, QuittingSavesAndBeingKilledDoesNot) {
     Answers("set gold 7\nwait 2\nquit", {.dataFolder = folder.Path()});
     Answers("set gold 9\nwait 2\nkill", {.dataFolder = folder.Path()});
     EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = folder.Path()}), HasSubstr(R"("gold":7,)"));
+}
+
+// Runs the driver as a program, on that script and folder, with its answers going into a pipe that nobody reads.
+int PlayIntoAClosedPipe(const TempFolder& folder, const std::string& script) {
+    folder.Write("script.play", script);
+    const std::string driver = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pellbolt-play";
+    const std::string data = folder.Path() / "save";
+    const std::string file = folder.Path() / "script.play";
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    const pid_t child = fork();
+    if (child == 0) {
+        // As a shell would start it, whatever this test program does with the signal.
+        signal(SIGPIPE, SIG_DFL);
+        dup2(ends[1], STDOUT_FILENO);
+        dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+        execl(driver.c_str(), driver.c_str(), "--data-dir", data.c_str(), file.c_str(), nullptr);
+        _exit(127);
+    }
+    close(ends[1]);
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    return status;
+}
+
+TEST(DriverTest, AnswersThatNobodyReadsAreDroppedAndTheScriptGoesOnToItsEnd) {
+    const TempFolder folder;
+    const int status = PlayIntoAClosedPipe(folder, "set gold 999\nstate\nwait 2\nstate\nquit\n");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "exit status " + std::to_string(WEXITSTATUS(status)));
+    EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = folder.Path() / "save"}), HasSubstr(R"("gold":999,)"));
 }
 
 TEST(DriverTest, ASightLooksAgainOnceTheTreeHasChanged) {

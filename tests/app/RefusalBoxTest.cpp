@@ -1,11 +1,16 @@
 #include "app/RefusalBox.h"
 
+#include "engine/assets/AssetError.h"
 #include "support/TempFolder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
+using namespace Engine;
 using namespace Pellbolt;
+using testing::HasSubstr;
 
 namespace {
 
@@ -42,6 +47,37 @@ TEST(RefusalBoxTest, ReadsNoSaveThatIsNotARegularFile) {
     // A pipe would hold the reader until something wrote to it.
     EXPECT_EQ(StoredLanguage(folder.Path()), "vietnamease");
     EXPECT_EQ(StoredLanguage({}), "english");
+}
+
+TEST(RefusalBoxTest, WhateverStopsTheGameIsARefusalOfOneLine) {
+    const std::filesystem::filesystem_error looped("status", "/opt/share/pellbolt",
+                                                   std::make_error_code(std::errc::too_many_symbolic_link_levels));
+    struct Case {
+        const char* name;
+        std::function<int()> run;
+        Refusal::Kind kind;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a refusal", []() -> int { throw AssetError("fonts/Mplus2-Bold.otf", "is missing"); }, Refusal::Kind::BadAsset,
+         "the asset fonts/Mplus2-Bold.otf is missing"},
+        {"a failure of the file system", [&]() -> int { throw looped; }, Refusal::Kind::Unexpected,
+         "the game stopped on an unexpected error: filesystem error: status: Too many levels of symbolic links "
+         "[/opt/share/pellbolt]"},
+        {"a line of two", []() -> int { throw std::runtime_error("one\ntwo"); }, Refusal::Kind::Unexpected,
+         "error: one two"},
+        {"no exception", []() -> int { throw 7; }, Refusal::Kind::Unexpected, "no known kind"},
+    };
+    for (const Case& each : cases) {
+        try {
+            RefuseAnyFailure(each.run);
+            ADD_FAILURE() << each.name << " went by";
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(refusal.GetKind(), each.kind) << each.name;
+            EXPECT_THAT(refusal.what(), HasSubstr(each.said)) << each.name;
+        }
+    }
+    EXPECT_EQ(RefuseAnyFailure([] { return 3; }), 3);
 }
 
 } // namespace

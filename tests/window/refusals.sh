@@ -29,6 +29,16 @@ refuses "OpenGL" "$english" env SDL_OPENGL_LIBRARY=/nonexistent "$1"
 # What a missing driver comes to: the X server is asked for a context that it does not make, and the line says so.
 refuses "OpenGL window (the X server refused request [0-9]*\.[0-9]*: Bad" "$english" env LIBGL_ALWAYS_INDIRECT=1 "$1"
 
+# A failure that the game did not foresee stops it as a refusal does. Here the place of the assets is a link to itself,
+# which the file system will not follow.
+mkdir -p "$scratch/looped/bin" "$scratch/looped/share" "$scratch/kept"
+cp "$1" "$scratch/looped/bin/pellbolt"
+ln -s pellbolt "$scratch/looped/share/pellbolt"
+echo '{"currentLanguage": "english"}' >"$scratch/kept/settings.json"
+picture=$PWD/refusal-unexpected.png refuses "stopped .*Too many levels of symbolic links" "$english" "$scratch/looped/bin/pellbolt" --data-dir "$scratch/kept"
+[ "$(ls -A "$scratch/kept")" = settings.json ] && [ "$(cat "$scratch/kept/settings.json")" = '{"currentLanguage": "english"}' ] ||
+  fail "the save folder was changed: $(ls -A "$scratch/kept")"
+
 # A save that is no file to read is left for the player to look at, and the start does not wait on it.
 mkdir "$scratch/pipe"
 mkfifo "$scratch/pipe/settings.json"

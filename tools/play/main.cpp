@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "play/Script.h"
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
 
@@ -34,5 +35,7 @@ int Run(CommandLine arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Answers that nobody reads any more are dropped, and the script still plays to its end and saves.
+    std::signal(SIGPIPE, SIG_IGN);
     return RunReportingFailure("pellbolt-play", [&] { return Run({argc, argv}); });
 }

@@ -3,6 +3,7 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace Engine {
@@ -19,13 +20,32 @@ constexpr std::array<const char*, Refusal::KIND_COUNT> LINES{
     "there is no data folder, since neither XDG_DATA_HOME nor HOME is set",
     "there is no display to open a window on ({0})",
     "cannot open an OpenGL window ({0})",
+    "the game stopped on an unexpected error: {0}",
 };
+
+// The failure's line stays one line on stderr.
+std::string OneLine(std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+}
 
 } // namespace
 
 Refusal::Refusal(Kind kind, std::vector<std::string> arguments)
     : std::runtime_error(FormatRefusal(LINES.at(static_cast<int>(kind)), arguments)), mKind(kind),
       mArguments(std::move(arguments)) {}
+
+int RefuseAnyFailure(const std::function<int()>& run) {
+    try {
+        return run();
+    } catch (const Refusal&) {
+        throw;
+    } catch (const std::exception& failure) {
+        throw Refusal(Refusal::Kind::Unexpected, {OneLine(failure.what())});
+    } catch (...) {
+        throw Refusal(Refusal::Kind::Unexpected, {"an error of no known kind"});
+    }
+}
 
 std::string FormatRefusal(std::string_view format, const std::vector<std::string>& arguments) {
     fmt::dynamic_format_arg_store<fmt::format_context> store;

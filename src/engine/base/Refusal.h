@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,10 +19,11 @@ public:
         BadAsset,          // the file as it lies among the assets, what is wrong with it
         NoAssets,          // where they were looked for
         NoDataFolder,
-        NoDisplay, // why
-        NoOpenGL,  // why
+        NoDisplay,  // why
+        NoOpenGL,   // why
+        Unexpected, // the failure's own line
     };
-    static constexpr int KIND_COUNT = static_cast<int>(Kind::NoOpenGL) + 1;
+    static constexpr int KIND_COUNT = static_cast<int>(Kind::Unexpected) + 1;
 
     Refusal(Kind kind, std::vector<std::string> arguments);
 
@@ -32,6 +34,9 @@ private:
     Kind mKind;
     std::vector<std::string> mArguments;
 };
+
+// Runs the game, so that whatever stops it is a refusal: any other failure becomes one of the kind Unexpected.
+int RefuseAnyFailure(const std::function<int()>& run);
 
 // The arguments in place of {0}, {1} and so on; a format that does not fit them gives nothing.
 std::string FormatRefusal(std::string_view format, const std::vector<std::string>& arguments);

@@ -3,13 +3,25 @@
 #include "engine/base/Refusal.h"
 #include "game/content/texts/Localization.h"
 
+#include <array>
+
 namespace Pellbolt {
 
-static_assert(Localization::REFUSED_NO_OPENGL - Localization::REFUSED_ANOTHER_GAME + 1 == Engine::Refusal::KIND_COUNT,
-              "a reason for each kind of refusal, in their order");
+namespace {
+
+// In the order of the kinds.
+constexpr std::array<Localization::ID, Engine::Refusal::KIND_COUNT> REASONS{
+    Localization::REFUSED_ANOTHER_GAME,    Localization::REFUSED_FOLDER_NOT_WRITABLE,
+    Localization::REFUSED_SAVE_UNREADABLE, Localization::REFUSED_SAVE_NOT_REGULAR,
+    Localization::REFUSED_BAD_ASSET,       Localization::REFUSED_NO_ASSETS,
+    Localization::REFUSED_NO_DATA_FOLDER,  Localization::REFUSED_NO_DISPLAY,
+    Localization::REFUSED_NO_OPENGL,       Localization::REFUSED_UNEXPECTED,
+};
+
+} // namespace
 
 std::optional<RefusalNotice> RefusalNotice::Of(const Engine::Refusal& refusal) {
-    const int reason = Localization::REFUSED_ANOTHER_GAME + static_cast<int>(refusal.GetKind());
+    const Localization::ID reason = REASONS.at(static_cast<int>(refusal.GetKind()));
     RefusalNotice notice{Localization::Get(Localization::REFUSED_TITLE),
                          Engine::FormatRefusal(Localization::Get(reason), refusal.Arguments()),
                          Localization::Get(Localization::REFUSED_CLOSE)};
