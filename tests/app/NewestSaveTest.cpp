@@ -41,9 +41,8 @@ protected:
     }
     static void TearDownTestSuite() { sSaved.clear(); }
 
-    // The settings file that the session left, and the one it left as the previous.
+    // The settings file that the session left.
     static const std::string& File(int session) { return sSaved[session].files.at("settings.json"); }
-    static const std::string& Previous(int session) { return sSaved[session].files.at("settings.json.bak"); }
     static const Json& ProgressOf(int session) { return sSaved[session].progress; }
 
     static inline std::vector<Saved> sSaved;
@@ -56,6 +55,9 @@ std::string WithEntryChanged(const std::string& file) {
     json["gH"] = entry;
     return json.dump(2);
 }
+
+// What the first start of earlier builds left as the previous copy: the queue of events, and no entry.
+const std::string FIRST_PREVIOUS = R"({"FailedEvents": "[]"})";
 
 // Adds a key by hand, as a player might, before the closing brace.
 std::string WithKey(const std::string& file, const std::string& line) {
@@ -81,7 +83,7 @@ TEST_F(NewestSaveTest, TheGameGoesOnFromTheNewestSoundSaveWhereverItLies) {
         {"a list of events", "", WithKey(File(2), R"("FailedEvents": ["x"])"), File(1), 2, Box::None},
         {"a number too large", "", WithKey(File(2), R"("x": 1e999)"), File(1), 2, Box::None},
         {"a damaged entry", "", WithEntryChanged(File(2)), File(1), 1, Box::Restored},
-        {"the first save damaged", "", WithEntryChanged(File(0)), Previous(0), -1, Box::DamagedAlone},
+        {"the first save damaged", "", WithEntryChanged(File(0)), FIRST_PREVIOUS, -1, Box::DamagedAlone},
     };
     for (const auto& [what, temporary, current, previous, newest, box] : cases) {
         SCOPED_TRACE(what);

@@ -18,6 +18,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 using namespace Engine;
 using namespace Lumafen;
 
@@ -33,8 +35,8 @@ int SecondsSinceMidnight() {
 
 } // namespace
 
-GameData::GameData(int id, std::string rootKey, std::unique_ptr<OneKeyDataSaver> saver)
-    : DataGroup(id), mRootKey(std::move(rootKey)), mDataSaver(std::move(saver)) {}
+GameData::GameData(int id, std::unique_ptr<OneKeyDataSaver> saver)
+    : DataGroup(id), mRootKey(ROOT_KEY), mDataSaver(std::move(saver)) {}
 
 GameData* GameData::Instance() {
     return Shared<std::unique_ptr<GameData>>().get();
@@ -43,7 +45,7 @@ GameData* GameData::Instance() {
 GameData& GameData::CreateInstance() {
     auto& instance = Shared<std::unique_ptr<GameData>>();
     if (!instance)
-        instance = std::make_unique<GameData>(0, "g0", OneKeyDataSaver::create("gH", PrefFileData::create()));
+        instance = std::make_unique<GameData>(0, OneKeyDataSaver::create(SAVE_KEY, PrefFileData::create()));
     return *instance;
 }
 
@@ -51,8 +53,7 @@ void GameData::Init() {
     BuildTree();
     setKey(mRootKey);
     setDataSaver(mDataSaver.get());
-    mDataSaver->setDataEncryption(GameEncryption::create(KeyTables::Instance().save));
-    mStartTrust = mDataSaver->checkEntry(mSavesCount->getKey());
+    mStartTrust = OpenSave(*mDataSaver);
     setCommitEnable(false);
 
     // A fresh install begins its first day now; a stored save overwrites the marks.
@@ -63,6 +64,11 @@ void GameData::Init() {
     FirstSetup();
     LmGame::Instance().registerUpdateHandler(&mTimeCounter);
     CheckNewDay();
+}
+
+GameData::EntryTrust GameData::OpenSave(OneKeyDataSaver& saver) {
+    saver.setDataEncryption(GameEncryption::create(KeyTables::Instance().save));
+    return saver.checkEntry(formatChildKey(ROOT_KEY, SAVES_COUNT_ID));
 }
 
 // The ids are the keys of stored saves. A group may use those before it while it is built.
@@ -88,7 +94,7 @@ void GameData::BuildTree() {
     mCastleGroup = addData(std::make_unique<Pellbolt::CastleGroup>(24));
     mClockData = addData(std::make_unique<ClockData>(
         25, std::vector<const LongData*>{&mHeroesGroup->LastPlayUnixTime(), mLastUnitTime}));
-    mSavesCount = addData(LongData::create(26));
+    mSavesCount = addData(LongData::create(SAVES_COUNT_ID));
 }
 
 void GameData::FirstSetup() {
@@ -165,11 +171,15 @@ bool GameData::ImportData(std::string_view text) {
         Debug::LogError("Refused to import a text that is not a save");
         return false;
     }
+    // The copies in storage still hold the counts of the saves before this one, which the next start would take
+    // for newer: the count goes on from the highest.
+    const std::int64_t savesCount = mSavesCount->getValue();
     resetData();
     mDataSaver->saveTextContent(text);
     mDataSaver->loadTextContent();
     load();
     RepairSave(*this);
+    mSavesCount->setValue(std::max(mSavesCount->getValue(), savesCount));
     postLoad();
     return true;
 }

@@ -33,7 +33,11 @@ public:
     // Whether the definition tables are enciphered.
     static constexpr bool ENCRIPTED = false;
 
-    GameData(int id, std::string rootKey, std::unique_ptr<Lumafen::OneKeyDataSaver> saver);
+    // The key of the root, and of the stored settings' entry that holds the save.
+    static constexpr const char* ROOT_KEY = "g0";
+    static constexpr const char* SAVE_KEY = "gH";
+
+    GameData(int id, std::unique_ptr<Lumafen::OneKeyDataSaver> saver);
 
     // Null before CreateInstance.
     static GameData* Instance();
@@ -59,6 +63,9 @@ public:
     Pellbolt::CastleGroup& CastleGroup() const { return *mCastleGroup; }
 
     using EntryTrust = Lumafen::OneKeyDataSaver::EntryTrust;
+    // Opens a saver of the save as a start does: gives it the save's cipher, and has the stored settings go on from
+    // the newest sound copy of the entry by the count of saves that each holds. It moves nothing in storage.
+    static EntryTrust OpenSave(Lumafen::OneKeyDataSaver& saver);
     // What the start made of the stored save. Only the first call tells; later ones answer Whole.
     EntryTrust TakeStartTrust() { return std::exchange(mStartTrust, EntryTrust::Whole); }
 
@@ -116,6 +123,7 @@ private:
     Pellbolt::CastleGroup* mCastleGroup = nullptr;
     ClockData* mClockData = nullptr;
     // One more at every save, so that a start can tell the newest of the stored copies.
+    static constexpr int SAVES_COUNT_ID = 26;
     LongData* mSavesCount = nullptr;
 };
 

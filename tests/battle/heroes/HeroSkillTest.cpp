@@ -18,6 +18,11 @@ struct Harm {
     bool outlastsMove = false; // so the hero may have turned to another target by then
 };
 
+void PrintTo(const Harm& harm, std::ostream* out) {
+    *out << "hero " << harm.hero << ": " << harm.target << " to the target, " << harm.others << " to the others"
+         << (harm.outlastsMove ? ", outlasting the move" : "");
+}
+
 class HarmOfMove : public HeroTest, public WithParamInterface<Harm> {};
 INSTANTIATE_TEST_SUITE_P(Heroes, HarmOfMove,
                          Values(Harm{1, 0, 0}, Harm{2, 5, 0}, Harm{4, 0, 0}, Harm{5, 0, 0}, Harm{6, 0, 0},

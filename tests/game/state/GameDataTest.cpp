@@ -114,6 +114,25 @@ TEST_F(GameDataTest, ImportReplacesTheWholeSave) {
     }
 }
 
+// The backup is older than the copies that the saves after it left in storage, and must still win over them.
+TEST_F(GameDataTest, AnImportOutlastsTheNewerCopiesItReplaced) {
+    Wallet().AddGold(7);
+    MoveToFloor(12);
+    Game().SaveGame();
+    const StorageGameData backup = Game().BuildStorageData();
+    MoveToFloor(13);
+    for (int save = 0; save < 3; ++save) {
+        Wallet().AddGold(1);
+        Game().SaveGame();
+    }
+    ASSERT_TRUE(Game().ImportData(backup.gameData));
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch();
+        EXPECT_EQ(Wallet().Gold(), 7) << launch;
+        EXPECT_EQ(Game().EnemiesGroup().Floor(), 12) << launch;
+    }
+}
+
 TEST_F(GameDataTest, RefusesToImportWhatIsNoSave) {
     Wallet().AddGold(7);
     Game().SaveGame();

@@ -17,6 +17,11 @@ struct NetworkCase {
     bool silencesGame;
 };
 
+void PrintTo(const NetworkCase& network, std::ostream* out) {
+    *out << network.name << (network.paysForSkip ? ", pays for a skip" : "")
+         << (network.silencesGame ? ", silences the game" : "");
+}
+
 class EachNetwork : public AdsTest, public WithParamInterface<NetworkCase> {
 protected:
     void SetUp() override {

@@ -91,6 +91,32 @@ TEST_F(AnalyticsTest, ADamagedQueueGivesWhatItCan) {
     EXPECT_THAT(mErrors, ElementsAre(HasSubstr("AnalyticEvent")));
 }
 
+// Each flush moves the current copy over the previous one, so only a queue that changed may cause one.
+TEST_F(AnalyticsTest, AStartStoresTheQueueOnlyWhenItChanged) {
+    struct Case {
+        std::optional<std::string> stored;
+        bool writes;
+    };
+    Relaunch();
+    for (const auto& [stored, writes] : {Case{std::nullopt, false}, Case{"", false}, Case{"[]", false},
+                                         Case{" [ ] ", false}, Case{R"([{"name": "A"}])", true}}) {
+        Restart([&] {
+            if (!stored) {
+                mSettings->Forget("FailedEvents");
+                return;
+            }
+            mSettings->SetString("FailedEvents", *stored);
+            ASSERT_TRUE(mSettings->Flush());
+            mSettings->Reopen();
+        });
+        const int before = mSettings->WriteCount();
+        Run(5);
+        EXPECT_EQ(mSettings->WriteCount() - before, writes) << stored.value_or("no key");
+        EXPECT_EQ(mCloud->events.size(), writes ? 2 : 1) << stored.value_or("no key");
+    }
+    EXPECT_EQ(mSettings->GetString("FailedEvents"), "[]");
+}
+
 using CloudManagerTest = WorldTest;
 
 TEST_F(CloudManagerTest, AnswersBeforeAndAfterItsStart) {
