@@ -34,22 +34,15 @@ void AdoptStoredEvents() {
         queue.insert(queue.begin(), stored->begin(), stored->end());
 }
 
-// The queue that storage holds, as StoreEvents would write it: none stored is an empty one. Nothing for a text that
-// is no queue.
-std::optional<std::string> StoredQueue(const StoredSettings& settings) {
-    const std::string text = settings.GetString(LmFirebaseManager::FAILED_EVENTS);
-    const auto stored = text.empty() ? std::vector<AnalyticEvent>() : Json::Read<std::vector<AnalyticEvent>>(text);
-    return stored ? std::optional(JsonHelper::ListToJson(*stored)) : std::nullopt;
-}
-
 // Flushes, since the game's own save may have been written already, or have nothing to write. A flush moves the
-// current copy over the previous one, so the queue that is stored already is left as it is.
+// current copy over the previous one, so a queue that is stored already, or an empty one where none is, is left be.
 void StoreEvents() {
     if (!Shared<Session>().initialized)
         return;
     StoredSettings& settings = Device::GetSettings();
     const std::string queue = JsonHelper::ListToJson(Shared<Session>().mFailedEvents);
-    if (StoredQueue(settings) == queue)
+    const std::string stored = settings.GetString(LmFirebaseManager::FAILED_EVENTS);
+    if (stored == queue || (stored.empty() && Shared<Session>().mFailedEvents.empty()))
         return;
     settings.SetString(LmFirebaseManager::FAILED_EVENTS, queue);
     settings.Flush();

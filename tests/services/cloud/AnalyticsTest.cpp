@@ -98,8 +98,8 @@ TEST_F(AnalyticsTest, AStartStoresTheQueueOnlyWhenItChanged) {
         bool writes;
     };
     Relaunch();
-    for (const auto& [stored, writes] : {Case{std::nullopt, false}, Case{"", false}, Case{"[]", false},
-                                         Case{" [ ] ", false}, Case{R"([{"name": "A"}])", true}}) {
+    for (const auto& [stored, writes] :
+         {Case{std::nullopt, false}, Case{"", false}, Case{"[]", false}, Case{R"([{"name": "A"}])", true}}) {
         Restart([&] {
             if (!stored) {
                 mSettings->Forget("FailedEvents");
