@@ -2,7 +2,8 @@
 # A save killed at any step of its flush, by the game or by the play driver, loses nothing: the next start goes on
 # from the newest whole copy. A start that stops leaves the save folder as it found it.
 source "$(dirname "$0")/common.sh"
-play=$(dirname "$1")/pellbolt-play
+game=$1
+play=$(dirname "$game")/pellbolt-play
 saves=$scratch/saves
 
 # cash FOLDER: the cash that a start from the folder goes on with.
@@ -21,9 +22,27 @@ arrange() {
 }
 # kill_at CALL N: strace's way to kill the program as it makes its Nth such call.
 kill_at() { echo "-e trace=$1 -e inject=$1:signal=SIGKILL:when=$2"; }
+# play_game [WRAPPER...]: the game on the saves, asked to quit, which saves, once it has shown for a while. Its status.
+play_game() {
+  SDL_AUDIODRIVER=dummy "$@" "$game" --data-dir "$saves" 2>/dev/null &
+  window=$(window_named Pellbolt) || fail "the game opened no window"
+  sleep 2
+  kill -TERM "$(xdotool getwindowpid "$window")"
+  wait %%
+}
+# ends_whole FILE: the file ends where a whole settings file does.
+ends_whole() { [ "$(tail -c 2 "$1")" = "}" ]; }
+# damage FILE: one character of its entry changed, as a bad sector might.
+damage() {
+  cp "$1" "$scratch/sound.json"
+  sed -i -E '/"gH":/{s/("gH": "[^"]{40})A/\1B/;t;s/("gH": "[^"]{40})./\1A/}' "$1"
+  cmp -s "$scratch/sound.json" "$1" && fail "the entry was not changed"
+  return 0
+}
 
 # Each step, as the call that kills the flush after it, and the copy that holds the newest whole save then.
-steps=("rename 1 settings.json.tmp" "rename 2 settings.json.tmp" "fsync 2 settings.json" "exit_group 1 settings.json")
+steps=("renameat 1 settings.json.tmp" "renameat 2 settings.json.tmp" "fsync 2 settings.json"
+  "exit_group 1 settings.json")
 for step in "${steps[@]}"; do
   read -r call n newest <<<"$step"
   # The play driver: it knows the cash it saved.
@@ -38,11 +57,7 @@ for step in "${steps[@]}"; do
   # The game, which saves as it is asked to quit.
   arrange
   # shellcheck disable=SC2046
-  SDL_AUDIODRIVER=dummy strace -f -o /dev/null $(kill_at "$call" "$n") "$1" --data-dir "$saves" 2>/dev/null &
-  window=$(window_named Pellbolt) || fail "the game opened no window"
-  sleep 2
-  kill -TERM "$(xdotool getwindowpid "$window")"
-  wait %% && fail "the game, cut at $call $n, was not killed"
+  play_game strace -f -o /dev/null $(kill_at "$call" "$n") && fail "the game, cut at $call $n, was not killed"
   if [ "$newest" = settings.json.tmp ]; then
     [ -f "$saves/$newest" ] || fail "the game, cut at $call $n, left no $newest"
   fi
@@ -50,16 +65,60 @@ for step in "${steps[@]}"; do
   [ "$(cash "$saves")" = "$expected" ] || fail "the game, cut at $call $n: went on with $(cash "$saves"), not $expected"
 done
 
+# A flush cut inside its last write: its entries are whole, so the game goes on from them, but the copy is no file to
+# keep. The save after it writes them afresh, and keeps the whole copy before it as the previous one.
+arrange
+previous=$(cash "$saves")
+# shellcheck disable=SC2046
+printf 'set cash 999\nwait 2\nquit\n' |
+  strace -f -o /dev/null $(kill_at renameat 1) "$play" --data-dir "$saves" >/dev/null 2>&1 || true
+truncate -s -2 "$saves/settings.json.tmp"
+expected=$(alone "$saves/settings.json.tmp")
+[ -n "$expected" ] && [ "$expected" != "$previous" ] || fail "a temporary copy cut at its end holds $expected"
+[ "$(cash "$saves")" = "$expected" ] || fail "a temporary copy cut at its end: went on with $(cash "$saves")"
+play_game || fail "a temporary copy cut at its end: the game failed"
+ends_whole "$saves/settings.json" && ends_whole "$saves/settings.json.bak" || fail "a cut copy was kept"
+[ "$(alone "$saves/settings.json.bak")" = "$previous" ] || fail "a temporary copy cut at its end became the previous"
+
+# Links where the save goes: what they point at is never written, and the save is a file in the folder itself.
+for who in driver game; do
+  arrange
+  echo "the player's own" >"$scratch/elsewhere"
+  cp "$scratch/elsewhere" "$scratch/elsewhere.before"
+  ln -s "$scratch/elsewhere" "$saves/settings.json.tmp"
+  if [ $who = driver ]; then
+    printf 'set cash 999\nwait 1\nquit\n' | "$play" --data-dir "$saves" >/dev/null 2>&1 ||
+      fail "the driver could not save"
+  else
+    play_game || fail "the game could not save"
+  fi
+  cmp -s "$scratch/elsewhere" "$scratch/elsewhere.before" ||
+    fail "the $who wrote through a link: $(head -c 40 "$scratch/elsewhere")"
+  [ -f "$saves/settings.json" ] && [ ! -L "$saves/settings.json" ] || fail "the $who made the save a link"
+  [ ! -e "$saves/settings.json.tmp" ] && [ ! -L "$saves/settings.json.tmp" ] || fail "the $who left the link"
+done
+
+# A damaged entry, and a loop of links where it would be kept: the start goes on from the previous copy and says so,
+# and the damaged one is kept under the next free name.
+arrange
+damage "$saves/settings.json"
+cp "$saves/settings.json" "$scratch/damaged.json"
+ln -s settings.json.unreadable "$saves/settings.json.unreadable"
+printf 'wait 2\nexpect top MessagesPopup\nexpect text copy saved before it\nexpect floor 8\nkill\n' |
+  "$play" --data-dir "$saves" 2>/dev/null >/dev/null || fail "the driver did not restore beside a loop of links"
+play_game || fail "the game did not restore beside a loop of links"
+[ -L "$saves/settings.json.unreadable" ] || fail "the loop of links was replaced"
+cmp -s "$scratch/damaged.json" "$saves/settings.json.unreadable2" || fail "the damaged copy was not kept aside"
+printf 'wait 0.5\nexpect floor 8\nkill\n' | "$play" --data-dir "$saves" 2>/dev/null >/dev/null ||
+  fail "the game did not go on from the previous copy beside a loop of links"
+
 # A damaged entry beside a broken asset: the start stops with one line and touches nothing, and once the asset is
 # mended the next one restores the previous copy and says so.
 arrange
-# One character of the entry changed, as a bad sector might.
-cp "$saves/settings.json" "$scratch/sound.json"
-sed -i -E '/"gH":/{s/("gH": "[^"]{40})A/\1B/;t;s/("gH": "[^"]{40})./\1A/}' "$saves/settings.json"
-cmp -s "$scratch/sound.json" "$saves/settings.json" && fail "the entry was not changed"
+damage "$saves/settings.json"
 cp -a "$saves" "$scratch/before"
 installed=$scratch/installed
-cmake --install "$(dirname "$1")" --prefix "$installed" >/dev/null
+cmake --install "$(dirname "$game")" --prefix "$installed" >/dev/null
 printf '[]' >"$scratch/hero.json"
 mv "$installed/share/pellbolt/Data/Hero.json" "$scratch/Hero.json"
 cp "$scratch/hero.json" "$installed/share/pellbolt/Data/Hero.json"

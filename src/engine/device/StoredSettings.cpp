@@ -29,12 +29,6 @@ void StoredSettings::SetString(std::string_view key, std::string_view text) {
         SetString(CheckKey(key), Sha256Hex(text));
 }
 
-void StoredSettings::DeleteKey(std::string_view key) {
-    // A check left behind would find the key damaged at the next start.
-    for (const std::string& gone : {std::string(key), CheckKey(key)})
-        mChanged |= mEntries.erase(gone) > 0;
-}
-
 bool StoredSettings::Flush() {
     if (!mChanged)
         return true;
@@ -57,12 +51,16 @@ bool StoredSettings::Prepare() {
             return false;
         aside.done = true;
     }
-    // The flush that was cut short ends as it would have, so that the previous copy is the one before it.
+    // The flush that was cut short ends as it would have, so that the previous copy is the one before it. One cut
+    // inside its write is no file to keep: this flush writes what was read of it afresh, and the current copy becomes
+    // the previous one.
     if (mSource == Place::Temporary) {
-        if (Exists(Place::Current) && !Move(Place::Current, Place::Previous))
-            return false;
-        if (!Move(Place::Temporary, Place::Current))
-            return false;
+        if (Copy(Place::Temporary)->problems.empty()) {
+            if (Exists(Place::Current) && !Move(Place::Current, Place::Previous))
+                return false;
+            if (!Move(Place::Temporary, Place::Current))
+                return false;
+        }
         mSource = Place::Current;
     }
     return true;
@@ -70,22 +68,24 @@ bool StoredSettings::Prepare() {
 
 StoredSettings::Trust StoredSettings::Guard(std::string_view key, const Readable& readable, const Order& order) {
     mGuarded.emplace(key);
-    std::vector<const Found*> sound;
+    // Each copy is judged once, since `readable` and `order` may decipher the whole text.
+    struct Sound {
+        const Found* copy;
+        std::optional<std::uint64_t> order;
+    };
+    std::vector<Sound> sound;
     for (const Found& copy : mCopies)
         if (IsSound(copy, key, readable))
-            sound.push_back(&copy);
-    const auto orderOf = [&](const Found* copy) { return order(Find(copy->entries, key)); };
-    const bool ordered =
-        order && std::ranges::all_of(sound, [&](const Found* copy) { return orderOf(copy).has_value(); });
-    const Found* newest = sound.empty() ? nullptr : sound.front();
-    if (ordered)
-        for (const Found* copy : sound)
-            if (*orderOf(copy) > *orderOf(newest))
-                newest = copy;
+            sound.push_back({&copy, order ? order(Find(copy.entries, key)) : std::nullopt});
+    const auto isSound = [&](const Found* copy) { return std::ranges::find(sound, copy, &Sound::copy) != sound.end(); };
+    const bool ordered = order && std::ranges::all_of(sound, [](const Sound& each) { return each.order.has_value(); });
+    const Found* newest = sound.empty() ? nullptr
+                          : !ordered    ? sound.front().copy
+                                        : std::ranges::max_element(sound, {}, &Sound::order)->copy;
 
     const Found* current = Copy(Place::Current);
     for (const Found& copy : mCopies)
-        if (copy.place != Place::Temporary && HasEntry(copy, key) && !IsSound(copy, key, readable))
+        if (copy.place != Place::Temporary && HasEntry(copy, key) && !isSound(&copy))
             PutAside(copy.place);
 
     if (newest) {
@@ -98,7 +98,7 @@ StoredSettings::Trust StoredSettings::Guard(std::string_view key, const Readable
                     mEntries.erase(each);
             mSource = newest->place;
         }
-        if (newest->place != Place::Previous || !current || IsSound(*current, key, readable))
+        if (newest->place != Place::Previous || !current || isSound(current))
             return Trust::Whole;
         Note("The saved game was damaged, and goes on from the previous copy");
         return Trust::Restored;
@@ -175,11 +175,13 @@ bool StoredSettings::HasEntry(const Found& copy, std::string_view key) const {
     return copy.entries.contains(key) || copy.entries.contains(CheckKey(key)) || !copy.problems.empty();
 }
 
-// The copy's keys, and where it lost some, those that the previous copy has of the rest.
+// The copy's keys, and where it lost some, those that the copies before it hold of the rest, the newest first.
 StoredSettings::Entries StoredSettings::Base(const Found& copy) const {
     Entries entries = copy.entries;
-    if (const Found* previous = Copy(Place::Previous); previous && previous != &copy && !copy.problems.empty())
-        entries.insert(previous->entries.begin(), previous->entries.end());
+    if (!copy.problems.empty())
+        for (const Found& older : mCopies)
+            if (older.place > copy.place)
+                entries.insert(older.entries.begin(), older.entries.end());
     return entries;
 }
 

@@ -36,7 +36,6 @@ public:
     bool HasKey(std::string_view key) const { return mEntries.contains(key); }
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     void SetString(std::string_view key, std::string_view text);
-    void DeleteKey(std::string_view key);
 
     // Stores what has changed. After a failure the changes stay due, so the next flush tries again.
     bool Flush();

@@ -1,11 +1,13 @@
 #include "engine/device/system/FileSettings.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/base/Refusal.h"
 #include "engine/base/Sha256.h"
 #include "engine/device/system/SettingsText.h"
 #include "support/TempFolder.h"
 #include "support/WorldTest.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -13,11 +15,13 @@
 
 #include <charconv>
 #include <csignal>
+#include <fstream>
 
 using namespace Engine;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 using Trust = StoredSettings::Trust;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -71,6 +75,12 @@ TEST_F(FileSettingsTest, ReadsAFileKeyByKeyAndDropsOnlyWhatItCannotRead) {
          {{"a", "5"}, {"b", "-0.5e3"}, {"c", "true"}, {"d", "null"}},
          true},
         {"escapes", R"({"a\u00e9": "x\"\\\n\ud83d\ude00"})", {{"a\u00e9", "x\"\\\n\U0001F600"}}, true},
+        // A surrogate without its other half is no character: it alone is replaced, and what follows is read.
+        {"a lone high surrogate", R"({"a": "x\ud800\ny"})", {{"a", "x\uFFFD\ny"}}, true},
+        {"a high surrogate at the end", R"({"a": "\uD800", "b": "2"})", {{"a", "\uFFFD"}, {"b", "2"}}, true},
+        {"a high surrogate before a pair", R"({"a": "\ud800\ud83d\ude00"})", {{"a", "\uFFFD\U0001F600"}}, true},
+        {"a lone low surrogate", R"({"a": "\udc00\u0041"})", {{"a", "\uFFFDA"}}, true},
+        {"a high surrogate before a bad escape", R"({"a": "\ud800\u00g0", "b": "2"})", {{"b", "2"}}, false},
         {"a list", R"({"a": "1", "FailedEvents": ["x", {"y": "]"}], "b": "2"})", {{"a", "1"}, {"b", "2"}}, false},
         {"a number too large", R"({"a": "1", "b": 1e999, "c": "3"})", {{"a", "1"}, {"c", "3"}}, false},
         {"a word", R"({"a": yes, "c": "3"})", {{"c", "3"}}, false},
@@ -104,6 +114,11 @@ TEST_F(FileSettingsTest, GoesOnFromTheNewestSoundCopyAndMovesNothingUntilItFlush
     const std::string one = Checked("save 1"), two = Checked("save 2", {{"language", "vi"}}), three = Checked("save 3");
     const std::string languageOnly = R"({"language": "vi"})";
     const std::string twoWithList = two.substr(0, two.size() - 1) + R"(, "FailedEvents": ["x"]})";
+    // Cut inside its last write: every entry is whole but the last, or the closing brace is gone.
+    const std::string threeCutAtTheEnd = three.substr(0, three.size() - 1);
+    const std::string threeInEnglish = Checked("save 3", {{"language", "en"}});
+    const std::string threeCutInTheLanguage = threeInEnglish.substr(0, threeInEnglish.rfind("en\"") + 1);
+    const std::string oneInEnglish = Checked("save 1", {{"language", "en"}});
     const Case cases[] = {
         {"nothing stored", "-", "-", "-", Trust::Whole, "", {}, ""},
         {"no entry yet", "-", languageOnly, "-", Trust::Whole, "", {}, ""},
@@ -113,6 +128,23 @@ TEST_F(FileSettingsTest, GoesOnFromTheNewestSoundCopyAndMovesNothingUntilItFlush
         {"cut after the first rename", three, "-", two, Trust::Whole, "save 3", {}, "save 3"},
         {"a stale temporary copy", one, two, one, Trust::Whole, "save 2", {}, "save 2"},
         {"cut in the write", three.substr(0, 20), two, one, Trust::Whole, "save 2", {}, "save 2"},
+        {"cut in the last bytes of the write", threeCutAtTheEnd, two, one, Trust::Whole, "save 3", {}, "save 2"},
+        {"cut in the last key of the write",
+         threeCutInTheLanguage,
+         two,
+         oneInEnglish,
+         Trust::Whole,
+         "save 3",
+         {},
+         "save 2"},
+        {"cut in the last bytes, after the first rename",
+         threeCutAtTheEnd,
+         "-",
+         two,
+         Trust::Whole,
+         "save 3",
+         {},
+         "save 2"},
         {"a temporary copy of an earlier build", Checked("save x"), two, one, Trust::Whole, "save x", {}, "save x"},
         {"a damaged previous copy", "-", two, "junk", Trust::Whole, "save 2", {"settings.json.bak"}, "save 2"},
         {"a list beside a sound entry", "-", twoWithList, one, Trust::Whole, "save 2", {"settings.json"}, "save 1"},
@@ -160,10 +192,18 @@ TEST_F(FileSettingsTest, GoesOnFromTheNewestSoundCopyAndMovesNothingUntilItFlush
          {"settings.json", "settings.json.bak"},
          ""},
     };
-    const auto order = [](std::string_view text) -> std::optional<std::uint64_t> {
-        std::uint64_t number = 0;
-        const auto [end, error] = std::from_chars(text.data() + 5, text.data() + text.size(), number);
-        return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+    // Each copy's order is read once: it may have to be deciphered.
+    const auto guard = [](StoredSettings& settings) {
+        int orders = 0;
+        const auto order = [&orders](std::string_view text) -> std::optional<std::uint64_t> {
+            ++orders;
+            std::uint64_t number = 0;
+            const auto [end, error] = std::from_chars(text.data() + 5, text.data() + text.size(), number);
+            return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+        };
+        const Trust trust = settings.Guard("entry", Readable, order);
+        EXPECT_LE(orders, 3);
+        return trust;
     };
     for (const auto& [what, temporary, current, previous, trust, entry, keptAside, previousAfter] : cases) {
         SCOPED_TRACE(what);
@@ -173,11 +213,13 @@ TEST_F(FileSettingsTest, GoesOnFromTheNewestSoundCopyAndMovesNothingUntilItFlush
             if (text != "-")
                 folder.Write(name, text);
         const auto before = folder.Contents();
+        // The keys that a copy lost come from the copy before it: the current one, which holds the language.
+        const bool fromTheCurrentCopy = temporary == "-" || !ReadSettingsText(temporary).problems.empty();
         {
             FileSettings settings(folder.Path());
-            EXPECT_EQ(settings.Guard("entry", Readable, order), trust);
+            EXPECT_EQ(guard(settings), trust);
             EXPECT_EQ(settings.GetString("entry"), entry);
-            if (temporary == "-" && current.find("language") != std::string::npos) {
+            if (fromTheCurrentCopy && current.find("language") != std::string::npos) {
                 EXPECT_EQ(settings.GetString("language"), "vi");
             }
             EXPECT_EQ(folder.Contents(), before) << "before the flush";
@@ -189,16 +231,30 @@ TEST_F(FileSettingsTest, GoesOnFromTheNewestSoundCopyAndMovesNothingUntilItFlush
                 expected.push_back(file + ".unreadable");
             EXPECT_EQ(kept, expected);
 
+            // A look while this game holds the folder finds the same and changes nothing, even when it flushes.
+            const std::unique_ptr<StoredSettings> look = FileSettings::ToRead(folder.Path());
+            EXPECT_EQ(guard(*look), trust);
+            EXPECT_EQ(look->GetString("entry"), entry);
+            EXPECT_EQ(look->GetString("language"), settings.GetString("language"));
+            EXPECT_EQ(look->KeptAside(), settings.KeptAside());
+            look->SetString("other", "looked");
+            EXPECT_FALSE(look->Flush());
+            EXPECT_EQ(folder.Contents(), before) << "after a look";
+
             settings.SetString("other", "changed");
             ASSERT_TRUE(settings.Flush());
             for (const std::string& file : keptAside)
                 EXPECT_EQ(folder.Read(file + ".unreadable"), before.at(file));
             EXPECT_FALSE(std::filesystem::exists(folder.Path() / "settings.json.tmp"));
+            for (const char* name : {"settings.json", "settings.json.bak"})
+                if (std::filesystem::exists(folder.Path() / name)) {
+                    EXPECT_THAT(ReadSettingsText(folder.Read(name)).problems, testing::IsEmpty()) << name;
+                }
         }
         // What is left has a check of its own, so that it counts as damaged only once.
         FileSettings settings(folder.Path());
         const std::string_view left = entry;
-        EXPECT_EQ(settings.Guard("entry", Readable, order) == Trust::Whole, left.empty() || Readable(left));
+        EXPECT_EQ(guard(settings) == Trust::Whole, left.empty() || Readable(left));
         EXPECT_EQ(settings.GetString("entry"), entry);
         const auto after = folder.Contents();
         const std::string previousNow = after.contains("settings.json.bak") ? after.at("settings.json.bak") : "{}";
@@ -206,35 +262,116 @@ TEST_F(FileSettingsTest, GoesOnFromTheNewestSoundCopyAndMovesNothingUntilItFlush
     }
 }
 
-TEST_F(FileSettingsTest, AGuardedKeyDeletedTakesItsCheckWithIt) {
-    {
-        FileSettings settings(mFolder.Path());
-        settings.Guard("entry", Readable);
-        settings.SetString("entry", "save 1");
-        ASSERT_TRUE(settings.Flush());
-        settings.DeleteKey("entry");
-        ASSERT_TRUE(settings.Flush());
-        // Until a second flush the previous copy still holds it, as it would after any loss of the current one.
-        settings.SetString("other", "1");
-        ASSERT_TRUE(settings.Flush());
-    }
-    FileSettings settings(mFolder.Path());
-    EXPECT_FALSE(settings.HasKey(StoredSettings::CheckKey("entry")));
-    EXPECT_EQ(settings.Guard("entry", Readable), Trust::Whole);
-    EXPECT_THAT(settings.KeptAside(), testing::IsEmpty());
+// A link at the temporary copy's name is no copy of the game's, so it is neither read nor written through. A link at
+// the current one's is read, as the player may keep the save elsewhere, and so is one at the previous one's, which a
+// flush makes of it; they are renamed, never written into.
+TEST_F(FileSettingsTest, WritesItsCopiesAsNewFilesOfItsOwnAndNeverThroughALink) {
+    for (const std::string& elsewhere : {std::string("a file of the player's"), Checked("save 9")})
+        for (const std::string name : {"settings.json.tmp", "settings.json", "settings.json.bak"}) {
+            SCOPED_TRACE(name + " a link to " + elsewhere);
+            const TempFolder folder, outside;
+            outside.Write("elsewhere", elsewhere);
+            folder.Write("settings.json", Checked("save 2"));
+            folder.Write("settings.json.bak", Checked("save 1"));
+            fs::remove(folder.Path() / name);
+            fs::create_symlink(outside.Path() / "elsewhere", folder.Path() / name);
+            const bool aSave = elsewhere.starts_with('{');
+            {
+                FileSettings settings(folder.Path());
+                settings.Guard("entry", Readable);
+                EXPECT_EQ(settings.GetString("entry"), name != "settings.json" ? "save 2"
+                                                       : aSave                 ? "save 9"
+                                                                               : "save 1");
+                for (const char* text : {"save 10", "save 11"}) {
+                    settings.SetString("entry", text);
+                    ASSERT_TRUE(settings.Flush());
+                    EXPECT_EQ(outside.Read("elsewhere"), elsewhere);
+                    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.Path() / "settings.json")));
+                    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.Path() / "settings.json.tmp")));
+                }
+            }
+            EXPECT_EQ(FileSettings(folder.Path()).GetString("entry"), "save 11");
+        }
 }
 
-TEST_F(FileSettingsTest, RefusesASaveThatIsNoFileOrMayNotBeReadAndLeavesItAsItIs) {
-    mkfifo((mFolder.Path() / "settings.json").c_str(), 0600);
-    EXPECT_THAT([this] { FileSettings settings(mFolder.Path()); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("settings.json is not a regular file")));
-    EXPECT_TRUE(std::filesystem::is_fifo(mFolder.Path() / "settings.json"));
-    std::filesystem::remove(mFolder.Path() / "settings.json");
+// What it opened and locked is the folder it writes, whatever comes to lie at the folder's name.
+TEST_F(FileSettingsTest, WritesIntoTheFolderThatItHolds) {
+    const fs::path held = mFolder.Path() / "saves", moved = mFolder.Path() / "moved";
+    {
+        FileSettings settings(held);
+        fs::rename(held, moved);
+        fs::create_directory(held);
+        settings.SetString("key", "kept");
+        ASSERT_TRUE(settings.Flush());
+    }
+    EXPECT_TRUE(fs::is_empty(held));
+    EXPECT_EQ(FileSettings(moved).GetString("key"), "kept");
+}
 
-    std::filesystem::create_directory(mFolder.Path() / "settings.json.bak");
-    EXPECT_THAT([this] { FileSettings settings(mFolder.Path()); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("settings.json.bak is not a regular file")));
-    std::filesystem::remove(mFolder.Path() / "settings.json.bak");
+// Whatever lies at the name that a damaged copy would be kept under stays as it was, a link to nowhere or to itself
+// too, there at the start or only at the flush; the copy goes under the next free name, and the game goes on.
+TEST_F(FileSettingsTest, SetsADamagedCopyAsideUnderAFreeNameAndReplacesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a link to nowhere", [](const fs::path& at) { fs::create_symlink("nowhere", at); }},
+        {"a link to itself", [](const fs::path& at) { fs::create_symlink(at.filename(), at); }},
+        {"a file", [](const fs::path& at) { std::ofstream(at) << "mine"; }},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+    };
+    for (const auto& [what, make] : cases)
+        for (const bool beforeTheStart : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {} the start", what, beforeTheStart ? "before" : "after"));
+            const TempFolder folder, other;
+            folder.Write("settings.json", "not json");
+            folder.Write("settings.json.bak", Checked("save 2"));
+            const fs::path taken = folder.Path() / "settings.json.unreadable";
+            make(other.Path() / taken.filename());
+            const auto status = fs::symlink_status(other.Path() / taken.filename()).type();
+            const auto looksAsItWas = [&] {
+                EXPECT_EQ(fs::symlink_status(taken).type(), status);
+                if (fs::is_symlink(fs::symlink_status(taken))) {
+                    EXPECT_EQ(fs::read_symlink(taken), fs::read_symlink(other.Path() / taken.filename()));
+                }
+                EXPECT_EQ(folder.Read(taken.filename()), other.Read(taken.filename()));
+            };
+            std::optional<FileSettings> settings;
+            if (beforeTheStart)
+                make(taken);
+            settings.emplace(folder.Path());
+            if (!beforeTheStart)
+                make(taken);
+            EXPECT_EQ(settings->Guard("entry", Readable), Trust::Restored);
+            EXPECT_EQ(settings->GetString("entry"), "save 2");
+            settings->SetString("other", "changed");
+            ASSERT_TRUE(settings->Flush());
+            settings.reset();
+            looksAsItWas();
+            EXPECT_EQ(folder.Read("settings.json.unreadable2"), "not json");
+            EXPECT_EQ(FileSettings(folder.Path()).Guard("entry", Readable), Trust::Whole);
+        }
+}
+
+// A pipe or a folder at any of the names stops the start, and a look at the settings alike; it is left as it lies.
+TEST_F(FileSettingsTest, RefusesASaveThatIsNoFileOrMayNotBeReadAndLeavesItAsItIs) {
+    const auto pipe = [](const fs::path& at) { mkfifo(at.c_str(), 0600); };
+    const auto folder = [](const fs::path& at) { fs::create_directory(at); };
+    const std::pair<const char*, std::function<void(const fs::path&)>> noFiles[] = {{"settings.json", pipe},
+                                                                                    {"settings.json.tmp", pipe},
+                                                                                    {"settings.json.tmp", folder},
+                                                                                    {"settings.json.bak", folder}};
+    for (const auto& [name, make] : noFiles) {
+        const fs::path at = mFolder.Path() / name;
+        make(at);
+        const auto type = fs::symlink_status(at).type();
+        const auto refused = ThrowsMessage<Refusal>(HasSubstr(fmt::format("{} is not a regular file", name)));
+        EXPECT_THAT([this] { FileSettings settings(mFolder.Path()); }, refused);
+        EXPECT_THAT([this] { FileSettings::ToRead(mFolder.Path()); }, refused);
+        EXPECT_EQ(fs::symlink_status(at).type(), type);
+        fs::remove(at);
+    }
 
     // Permissions do not hold back the superuser, so the try is made as somebody else.
     Store("private");
@@ -257,25 +394,76 @@ TEST_F(FileSettingsTest, RefusesASaveThatIsNoFileOrMayNotBeReadAndLeavesItAsItIs
     EXPECT_FALSE(std::filesystem::exists(mFolder.Path() / "settings.json.unreadable"));
 }
 
-TEST_F(FileSettingsTest, ReportsAWriteThatStopsHalfWayAndTriesAgain) {
-    Store("safe");
-    FileSettings settings(mFolder.Path());
-    settings.SetString("key", std::string(5000, 'x'));
-
+// A flush that fails says which file and which step, changes nothing that counts, and is tried again.
+TEST_F(FileSettingsTest, ReportsAFlushThatFailsAndTriesAgain) {
+    struct Case {
+        const char* what;
+        std::function<void()> fail, mend;
+        std::string error;
+    };
+    const fs::path previous = mFolder.Path() / "settings.json.bak";
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit fullDisk{1000, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
-    const bool flushed = settings.Flush();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
+    void (*handler)(int) = nullptr;
+    const Case cases[] = {
+        {"a full disk",
+         [&] {
+             handler = std::signal(SIGXFSZ, SIG_IGN);
+             setrlimit(RLIMIT_FSIZE, &fullDisk);
+         },
+         [&] {
+             setrlimit(RLIMIT_FSIZE, &usual);
+             std::signal(SIGXFSZ, handler);
+         },
+         fmt::format("could not write {}: File too large", (mFolder.Path() / "settings.json.tmp").string())},
+        {"a folder where the previous copy goes",
+         [&] {
+             fs::remove(previous);
+             fs::create_directories(previous / "inside");
+         },
+         [&] { fs::remove_all(previous); },
+         fmt::format("could not rename {} to settings.json.bak: Is a directory",
+                     (mFolder.Path() / "settings.json").string())},
+    };
+    for (const auto& [what, fail, mend, error] : cases) {
+        SCOPED_TRACE(what);
+        Store("safe");
+        FileSettings settings(mFolder.Path());
+        settings.SetString("key", std::string(5000, 'x'));
+        ClearLog();
+        fail();
+        const bool flushed = settings.Flush();
+        mend();
+        EXPECT_FALSE(flushed);
+        EXPECT_THAT(mErrors, testing::ElementsAre(error));
+        EXPECT_THAT(mFolder.Read("settings.json"), HasSubstr("safe"));
+        EXPECT_TRUE(settings.Flush());
+        EXPECT_THAT(mFolder.Read("settings.json"), HasSubstr("xxxx"));
+    }
+}
 
-    EXPECT_FALSE(flushed);
-    EXPECT_THAT(mErrors, testing::ElementsAre(HasSubstr("could not write")));
-    EXPECT_THAT(mFolder.Read("settings.json"), HasSubstr("safe"));
-    EXPECT_TRUE(settings.Flush());
-    EXPECT_THAT(mFolder.Read("settings.json"), HasSubstr("xxxx"));
+// Reading the settings only, as the message of a refused start does: the folder is neither made nor locked.
+TEST_F(FileSettingsTest, SettingsOpenedToReadTakeNoLockAndChangeNothing) {
+    // A folder that is not there, or cannot be one, holds nothing.
+    mFolder.Write("a file", "not a folder");
+    for (const fs::path& nowhere : {mFolder.Path() / "missing", mFolder.Path() / "a file" / "inside"}) {
+        std::unique_ptr<StoredSettings> look = FileSettings::ToRead(nowhere);
+        EXPECT_EQ(look->Guard("key", Readable), Trust::Whole);
+        look->SetString("key", "looked");
+        EXPECT_FALSE(look->Flush());
+    }
+    EXPECT_FALSE(fs::exists(mFolder.Path() / "missing"));
+
+    Store("stored");
+    const FileSettings game(mFolder.Path());
+    const std::unique_ptr<StoredSettings> look = FileSettings::ToRead(mFolder.Path());
+    EXPECT_EQ(look->GetString("key"), "stored");
+    const auto before = mFolder.Contents();
+    look->SetString("key", "looked");
+    EXPECT_FALSE(look->Flush());
+    EXPECT_EQ(mFolder.Contents(), before);
+    EXPECT_THAT(mErrors, testing::IsEmpty());
 }
 
 TEST_F(FileSettingsTest, RefusesASecondGameAndAnUnusableFolder) {

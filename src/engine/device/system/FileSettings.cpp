@@ -11,12 +11,18 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <system_error>
 
 namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string Why(int error) {
+    return std::generic_category().message(error);
+}
 
 void Require(bool succeeded) {
     if (!succeeded)
@@ -35,86 +41,148 @@ int OpenFolder(const fs::path& folder) {
     }
 }
 
-// Nothing for a file that is not there. A save that is some other kind of file, or that may not be read, is the
-// player's to look at, so it is left as it is and the game does not start.
-std::optional<std::string> ReadSave(const fs::path& file) {
+// -1 for a folder that is not there or cannot be opened, which holds no settings that could be read.
+int OpenFolderToRead(const fs::path& folder) {
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// Whether anything at all lies at the name, a link to nowhere or to itself too.
+bool Taken(int folder, const char* name) {
+    struct stat status {};
+    return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+}
+
+// Nothing for a file that is not there, or for a link where `followLink` is false. A save that is some other kind of
+// file, or that may not be read, is the player's to look at, so it is left as it is and the game does not start.
+std::optional<std::string> ReadSave(int folder, const char* name, const std::string& path, bool followLink) {
     // Not blocking, or a pipe would hold the start until something wrote to it.
-    const Descriptor opened(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!opened.IsOpen() && errno == ENOENT)
+    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
+    const Descriptor opened(::openat(folder, name, flags));
+    if (!opened.IsOpen() && (errno == ENOENT || (!followLink && errno == ELOOP)))
         return std::nullopt;
     struct stat status {};
     if (!opened.IsOpen() || ::fstat(opened.Number(), &status) != 0)
-        throw Refusal(Refusal::Kind::SaveUnreadable, {file.string(), std::generic_category().message(errno)});
+        throw Refusal(Refusal::Kind::SaveUnreadable, {path, Why(errno)});
     if (!S_ISREG(status.st_mode))
-        throw Refusal(Refusal::Kind::SaveNotRegular, {file.string()});
+        throw Refusal(Refusal::Kind::SaveNotRegular, {path});
     std::string text;
     char buffer[1 << 16];
     for (ssize_t read = 0; (read = TEMP_FAILURE_RETRY(::read(opened.Number(), buffer, sizeof buffer))) != 0;) {
         if (read < 0)
-            throw Refusal(Refusal::Kind::SaveUnreadable, {file.string(), std::generic_category().message(errno)});
+            throw Refusal(Refusal::Kind::SaveUnreadable, {path, Why(errno)});
         text.append(buffer, read);
     }
     return text;
 }
 
-void WriteAndSync(const fs::path& path, std::string_view text) {
-    const Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    Require(file.IsOpen());
+// 0, or why the text is not all on the disk.
+int WriteAndSync(int file, std::string_view text) {
     while (!text.empty()) {
-        const ssize_t written = TEMP_FAILURE_RETRY(::write(file.Number(), text.data(), text.size()));
-        Require(written > 0);
+        const ssize_t written = TEMP_FAILURE_RETRY(::write(file, text.data(), text.size()));
+        if (written <= 0)
+            return written < 0 ? errno : EIO;
         text.remove_prefix(written);
     }
-    Require(::fsync(file.Number()) == 0);
+    return ::fsync(file) == 0 ? 0 : errno;
+}
+
+// False, with EEXIST, when something lies at the new name. A file system that cannot rename on that condition is
+// asked first, which leaves only a moment for another program to put something there.
+bool RenameWithoutReplacing(int folder, const char* from, const char* to) {
+    if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (Taken(folder, to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::renameat(folder, from, folder, to) == 0;
 }
 
 } // namespace
 
-FileSettings::FileSettings(const fs::path& folder)
-    : mFile(folder / "settings.json"), mTemporary(folder / "settings.json.tmp"), mBackup(folder / "settings.json.bak"),
-      mFolder(OpenFolder(folder)) {
+FileSettings::FileSettings(const fs::path& folder) : FileSettings(folder, Use::Play) {}
+
+std::unique_ptr<StoredSettings> FileSettings::ToRead(const fs::path& folder) {
+    return std::unique_ptr<StoredSettings>(new FileSettings(folder, Use::Read));
+}
+
+FileSettings::FileSettings(const fs::path& folder, Use use)
+    : mPath(folder), mUse(use), mFolder(use == Use::Play ? OpenFolder(folder) : OpenFolderToRead(folder)) {
     // Other failures mean a file system without locks, which is no reason to keep the player out.
-    if (::flock(mFolder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    if (use == Use::Play && ::flock(mFolder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw Refusal(Refusal::Kind::AnotherGame, {folder.string()});
     std::vector<Found> copies;
     for (const Place place : {Place::Temporary, Place::Current, Place::Previous}) {
-        const std::optional<std::string> text = ReadSave(PathOf(place));
+        const std::string path = PathOf(NameOf(place));
+        // The game never leaves a link at the temporary name, so one there is no copy; the next flush replaces the
+        // link alone. The others may be the player's links, or the game's rename of one.
+        const std::optional<std::string> text =
+            mFolder.IsOpen() ? ReadSave(mFolder.Number(), NameOf(place), path, place != Place::Temporary)
+                             : std::nullopt;
         if (!text)
             continue;
         SettingsText read = ReadSettingsText(*text);
         for (std::string& problem : read.problems)
-            problem = fmt::format("{}: {}", PathOf(place).string(), problem);
+            problem = fmt::format("{}: {}", path, problem);
         copies.push_back({place, std::move(read.entries), std::move(read.problems)});
     }
     Adopt(std::move(copies));
 }
 
-const fs::path& FileSettings::PathOf(Place place) const {
+const char* FileSettings::NameOf(Place place) {
     switch (place) {
     case Place::Temporary:
-        return mTemporary;
+        return "settings.json.tmp";
     case Place::Current:
-        return mFile;
+        return "settings.json";
     default:
-        return mBackup;
+        return "settings.json.bak";
     }
+}
+
+std::string FileSettings::PathOf(std::string_view name) const {
+    return (mPath / name).string();
+}
+
+// Whoever asked for settings to read learns from the flush that fails.
+bool FileSettings::MayChange() const {
+    if (mUse == Use::Play)
+        return true;
+    Log::Warning(fmt::format("the settings in {} were opened to be read, and are not written", mPath.string()));
+    return false;
 }
 
 bool FileSettings::Write(Place place, const Entries& entries) {
-    try {
-        const nlohmann::json root = entries;
-        WriteAndSync(PathOf(place), root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
-        return true;
-    } catch (const std::system_error& error) {
-        ::unlink(PathOf(place).c_str());
-        Log::Error(fmt::format("could not write {}: {}", mFile.string(), error.code().message()));
+    if (!MayChange())
+        return false;
+    const char* name = NameOf(place);
+    // Whatever lies at the name is not the game's to write into, a link least of all: the copy is a new file.
+    if (::unlinkat(mFolder.Number(), name, 0) != 0 && errno != ENOENT) {
+        const int error = errno;
+        Log::Error(fmt::format("could not remove {}: {}", PathOf(name), Why(error)));
         return false;
     }
+    const nlohmann::json root = entries;
+    const std::string text = root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    const Descriptor file(
+        ::openat(mFolder.Number(), name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    const int error = file.IsOpen() ? WriteAndSync(file.Number(), text) : errno;
+    if (error == 0)
+        return true;
+    if (file.IsOpen())
+        ::unlinkat(mFolder.Number(), name, 0);
+    Log::Error(fmt::format("could not write {}: {}", PathOf(name), Why(error)));
+    return false;
 }
 
 bool FileSettings::Move(Place from, Place to) {
-    if (::rename(PathOf(from).c_str(), PathOf(to).c_str()) != 0) {
-        Log::Error(fmt::format("could not write {}: {}", mFile.string(), std::generic_category().message(errno)));
+    if (!MayChange())
+        return false;
+    if (::renameat(mFolder.Number(), NameOf(from), mFolder.Number(), NameOf(to)) != 0) {
+        const int error = errno;
+        Log::Error(fmt::format("could not rename {} to {}: {}", PathOf(NameOf(from)), NameOf(to), Why(error)));
         return false;
     }
     // Once the current copy is in place, it stays there.
@@ -124,33 +192,41 @@ bool FileSettings::Move(Place from, Place to) {
 }
 
 bool FileSettings::Exists(Place place) const {
-    return ::access(PathOf(place).c_str(), F_OK) == 0;
+    return mFolder.IsOpen() && Taken(mFolder.Number(), NameOf(place));
 }
 
 bool FileSettings::SetAside(Place place, const std::string& name) {
-    const fs::path& file = PathOf(place);
+    if (!MayChange())
+        return false;
+    const char* file = NameOf(place);
     if (!Exists(place))
         return true;
     // The name was given when the settings were opened, and may have been taken since.
-    std::string aside = name;
-    if (::access(aside.c_str(), F_OK) == 0)
-        aside = NameAside(place, {});
-    if (::rename(file.c_str(), aside.c_str()) != 0) {
-        Log::Error(fmt::format("could not set {} aside, so it is not written over: {}", file.string(),
-                               std::generic_category().message(errno)));
+    std::string aside = fs::path(name).filename().string();
+    bool moved = RenameWithoutReplacing(mFolder.Number(), file, aside.c_str());
+    if (!moved && errno == EEXIST) {
+        aside = fs::path(NameAside(place, {})).filename().string();
+        moved = RenameWithoutReplacing(mFolder.Number(), file, aside.c_str());
+    }
+    if (!moved) {
+        const int error = errno;
+        Log::Error(fmt::format("could not set {} aside as {}, so it is not written over: {}", PathOf(file), aside,
+                               Why(error)));
         return false;
     }
-    Log::Warning(fmt::format("{} could not be used whole, and was set aside as {}", file.string(),
-                             fs::path(aside).filename().string()));
+    Log::Warning(fmt::format("{} could not be used whole, and was set aside as {}", PathOf(file), aside));
     return true;
 }
 
 std::string FileSettings::NameAside(Place place, const std::vector<std::string>& given) const {
-    const std::string file = PathOf(place).string();
-    std::string aside = file + ".unreadable";
-    for (int number = 2; fs::exists(aside) || std::ranges::find(given, aside) != given.end(); ++number)
-        aside = fmt::format("{}.unreadable{}", file, number);
-    return aside;
+    const std::string first = std::string(NameOf(place)) + ".unreadable";
+    std::string aside = first;
+    // A folder that can no longer be looked into has no free name; the bound lets the setting aside fail instead.
+    for (int number = 2; number <= 1000 && (Taken(mFolder.Number(), aside.c_str()) ||
+                                            std::ranges::find(given, PathOf(aside)) != given.end());
+         ++number)
+        aside = first + std::to_string(number);
+    return PathOf(aside);
 }
 
 } // namespace Engine

@@ -4,31 +4,43 @@
 #include "engine/device/system/Descriptor.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace Engine {
 
 // Stored settings as one flat JSON object, settings.json, with the previous one beside it as settings.json.bak. A
 // flush writes and syncs settings.json.tmp before the renames, so wherever it is cut short one of the three is whole. A
 // file that cannot be read whole is set aside, never overwritten. A save that is not a regular file, or may not be
-// read, is refused.
+// read, is refused. Every name is taken in the folder that was opened, and nothing is written but a new file of its
+// own: whatever lay at the temporary name is removed first, and nothing is set aside over anything.
 class FileSettings : public StoredSettings {
 public:
     // Holds the folder for as long as it lives. Throws, with a line for the user, when the folder cannot be written to
     // or another game holds it, and when a save in it is not a regular file or may not be read.
     explicit FileSettings(const std::filesystem::path& folder);
+    // The settings as a start in that folder would find them, to be read alone. The folder is neither made nor locked,
+    // so another game may hold it, and every flush fails, having written, renamed and set aside nothing. A folder that
+    // is not there, or cannot be opened, holds nothing. Throws as opening does when a save is not a regular file or
+    // may not be read.
+    static std::unique_ptr<StoredSettings> ToRead(const std::filesystem::path& folder);
 
 private:
-    const std::filesystem::path& PathOf(Place place) const;
+    enum class Use { Play, Read };
+    FileSettings(const std::filesystem::path& folder, Use use);
+
+    static const char* NameOf(Place place);
+    std::string PathOf(std::string_view name) const;
+    bool MayChange() const;
     bool Write(Place place, const Entries& entries) override;
     bool Move(Place from, Place to) override;
     bool Exists(Place place) const override;
     bool SetAside(Place place, const std::string& name) override;
     std::string NameAside(Place place, const std::vector<std::string>& given) const override;
 
-    std::filesystem::path mFile;
-    std::filesystem::path mTemporary;
-    std::filesystem::path mBackup;
-    // The lock is on the folder itself, so that it needs no file and ends with the process.
+    std::filesystem::path mPath;
+    Use mUse;
+    // Every name is taken relative to it. When playing, the lock is on the folder itself, so that it needs no file
+    // and ends with the process.
     Descriptor mFolder;
 };
 

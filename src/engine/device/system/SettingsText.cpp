@@ -172,16 +172,10 @@ private:
                 text += '\t';
                 break;
             case 'u': {
-                std::optional<char32_t> code = ReadHex();
-                if (code && *code >= 0xD800 && *code < 0xDC00 && Take('\\') && Take('u')) {
-                    const std::optional<char32_t> low = ReadHex();
-                    if (!low || *low < 0xDC00 || *low >= 0xE000)
-                        return std::nullopt;
-                    code = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
-                }
+                const std::optional<char32_t> code = ReadHex();
                 if (!code)
                     return std::nullopt;
-                AppendUtf8(text, *code);
+                AppendUtf8(text, IsSurrogate(*code) ? WithLowHalf(*code) : *code);
                 break;
             }
             default:
@@ -189,6 +183,19 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    static bool IsSurrogate(char32_t code) { return code >= 0xD800 && code < 0xE000; }
+
+    // The character of a high surrogate and the low one whose escape follows. A half alone is no character, and
+    // becomes the replacement character; what follows it is read as it stands.
+    char32_t WithLowHalf(char32_t high) {
+        const std::size_t at = mAt;
+        if (high < 0xDC00 && Take('\\') && Take('u'))
+            if (const std::optional<char32_t> low = ReadHex(); low && *low >= 0xDC00 && *low < 0xE000)
+                return 0x10000 + ((high - 0xD800) << 10) + (*low - 0xDC00);
+        mAt = at;
+        return 0xFFFD;
     }
 
     std::optional<char32_t> ReadHex() {
