@@ -1,12 +1,16 @@
 #include "app/RefusalBox.h"
 
-#include "engine/assets/Resources.h"
+#include "core/save/OneKeyDataSaver.h"
+#include "core/save/PrefFileData.h"
 #include "engine/base/Refusal.h"
-#include "engine/device/system/SettingsText.h"
+#include "engine/device/Device.h"
+#include "engine/device/MemorySettings.h"
+#include "engine/device/system/FileSettings.h"
 #include "engine/scene/World.h"
 #include "engine/window/Alert.h"
 #include "game/content/texts/Localization.h"
 #include "game/content/texts/RefusalNotice.h"
+#include "game/state/GameData.h"
 
 using namespace Engine;
 
@@ -18,9 +22,9 @@ void ShowRefusal(const std::exception& failure, const std::filesystem::path& dat
         return;
     std::optional<RefusalNotice> notice;
     try {
-        // The refused game's world is gone; this one only reads the tables, with settings of its own in memory.
+        // The refused game's world is gone; this one only reads the tables and the folder's settings.
         World world;
-        Localization::setCurrentLanguage(StoredLanguage(dataFolder));
+        ReadSettingsOf(dataFolder);
         Localization::Init();
         notice = RefusalNotice::Of(*refusal);
     } catch (const std::exception&) {
@@ -31,20 +35,19 @@ void ShowRefusal(const std::exception& failure, const std::filesystem::path& dat
     ShowAlert(notice->title, notice->text, notice->button);
 }
 
-std::string StoredLanguage(const std::filesystem::path& dataFolder) {
-    for (const char* name : {"settings.json", "settings.json.bak"}) {
-        if (dataFolder.empty())
-            break;
-        const std::filesystem::path file = dataFolder / name;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error))
-            continue;
-        const StoredSettings::Entries entries = ReadSettingsText(Resources::ReadFile(file).value_or("")).entries;
-        if (const auto found = entries.find(TextTable::LANGUAGE_SETTING);
-            found != entries.end() && !found->second.empty())
-            return found->second;
+void ReadSettingsOf(const std::filesystem::path& dataFolder) {
+    if (dataFolder.empty())
+        return;
+    try {
+        Device::Install(std::shared_ptr<StoredSettings>(FileSettings::ToRead(dataFolder)));
+        // The copy that the save goes on from is the one whose settings count, as at a start.
+        Lumafen::OneKeyDataSaver saver(GameData::SAVE_KEY, Lumafen::PrefFileData::create());
+        GameData::OpenSave(saver);
+    } catch (const std::exception&) {
+        // A save that cannot be read, which may be why the start was refused, leaves the settings that a fresh world
+        // has, and so the texts in English.
+        Device::Install(std::make_shared<MemorySettings>());
     }
-    return TextTable::ENGLISH;
 }
 
 } // namespace Pellbolt

@@ -10,8 +10,9 @@ namespace Pellbolt {
 // are the command line's, are left to stderr.
 void ShowRefusal(const std::exception& failure, const std::filesystem::path& dataFolder);
 
-// The language stored in the folder's save, read as loosely as a hand edit may need: a save that is no regular file,
-// or is not valid JSON, is no reason to keep the player from their language.
-std::string StoredLanguage(const std::filesystem::path& dataFolder);
+// Gives the world at hand the settings of that folder, to be read alone, as a start there would find them: those of
+// the copy that the save goes on from. Nothing in the folder changes, and another game may hold it. Where they cannot
+// be read, the world keeps settings of its own.
+void ReadSettingsOf(const std::filesystem::path& dataFolder);
 
 } // namespace Pellbolt

@@ -1,4 +1,6 @@
+#include "app/RefusalBox.h"
 #include "app/SavedProgress.h"
+#include "engine/scene/World.h"
 #include "game/content/texts/Localization.h"
 #include "play/Arrange.h"
 #include "play/Game.h"
@@ -65,6 +67,15 @@ std::string WithKey(const std::string& file, const std::string& line) {
     return text.insert(text.rfind('}'), ",\n  " + line + "\n");
 }
 
+// The three copies of the settings, each empty for no file.
+void WriteCopies(const TempFolder& folder, const std::string& temporary, const std::string& current,
+                 const std::string& previous) {
+    for (const auto& [name, text] :
+         {std::pair{"settings.json.tmp", temporary}, {"settings.json", current}, {"settings.json.bak", previous}})
+        if (!text.empty())
+            folder.Write(name, text);
+}
+
 TEST_F(NewestSaveTest, TheGameGoesOnFromTheNewestSoundSaveWhereverItLies) {
     enum class Box { None, Restored, DamagedAlone };
     struct Case {
@@ -88,10 +99,7 @@ TEST_F(NewestSaveTest, TheGameGoesOnFromTheNewestSoundSaveWhereverItLies) {
     for (const auto& [what, temporary, current, previous, newest, box] : cases) {
         SCOPED_TRACE(what);
         const TempFolder folder;
-        for (const auto& [name, text] :
-             {std::pair{"settings.json.tmp", temporary}, {"settings.json", current}, {"settings.json.bak", previous}})
-            if (!text.empty())
-                folder.Write(name, text);
+        WriteCopies(folder, temporary, current, previous);
         const bool vietnamese = current.find("vietnamease") != std::string::npos;
         {
             Session session({.dataFolder = folder.Path()});
@@ -138,6 +146,34 @@ TEST_F(NewestSaveTest, AStartKilledBeforeItSavesLeavesTheFolderAsItWas) {
     auto after = folder.Contents();
     after.erase("play-clock.txt");
     EXPECT_EQ(after, before);
+}
+
+// A refused start's box speaks the language that the game itself would have, of the copy that it would go on from.
+TEST_F(NewestSaveTest, ARefusedStartSpeaksTheLanguageOfTheCopyThatTheGameGoesOnFrom) {
+    const std::string vietnamese = R"("currentLanguage": "vietnamease")";
+    struct Case {
+        const char* what;
+        std::string temporary, current, previous;
+        const char* language;
+    };
+    const Case cases[] = {
+        {"a flush cut after its write", WithKey(File(2), vietnamese), File(1), File(0), "vietnamease"},
+        {"a stale temporary copy", WithKey(File(0), vietnamese), File(2), File(1), "english"},
+        {"the newest copy alone", "", File(2), WithKey(File(1), vietnamese), "english"},
+    };
+    for (const auto& [what, temporary, current, previous, language] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder folder;
+        WriteCopies(folder, temporary, current, previous);
+        {
+            const Engine::World world;
+            Pellbolt::ReadSettingsOf(folder.Path());
+            EXPECT_EQ(Pellbolt::Localization::currentLanguage(), language) << "in the box";
+        }
+        Session session({.dataFolder = folder.Path()});
+        session.RunSeconds(1);
+        EXPECT_EQ(Pellbolt::Localization::currentLanguage(), language) << "in the game";
+    }
 }
 
 } // namespace

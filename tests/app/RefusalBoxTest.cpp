@@ -1,6 +1,9 @@
 #include "app/RefusalBox.h"
 
 #include "engine/assets/AssetError.h"
+#include "engine/device/system/FileSettings.h"
+#include "engine/scene/World.h"
+#include "game/content/texts/Localization.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +16,13 @@ using namespace Pellbolt;
 using testing::HasSubstr;
 
 namespace {
+
+// The language that a refused start's box would speak.
+std::string LanguageOf(const std::filesystem::path& folder) {
+    const World world;
+    ReadSettingsOf(folder);
+    return Localization::currentLanguage();
+}
 
 TEST(RefusalBoxTest, TakesTheLanguageFromWhatCanBeReadOfTheSave) {
     struct Case {
@@ -27,8 +37,8 @@ TEST(RefusalBoxTest, TakesTheLanguageFromWhatCanBeReadOfTheSave) {
          "vietnamease"},
         {"the last of the same key", R"({"currentLanguage": "vietnamease", "currentLanguage" : "english"})", nullptr,
          "english"},
-        {"a file without it, before a copy with it", R"({"gH": "x"})", R"({"currentLanguage":"vietnamease"})",
-         "vietnamease"},
+        // The game goes on from the current copy, whose entry is the one that is left.
+        {"a copy before the one in use", R"({"gH": "x"})", R"({"currentLanguage":"vietnamease"})", "english"},
     };
     for (const Case& each : cases) {
         const TempFolder folder;
@@ -36,17 +46,28 @@ TEST(RefusalBoxTest, TakesTheLanguageFromWhatCanBeReadOfTheSave) {
             folder.Write("settings.json", each.file);
         if (each.backup)
             folder.Write("settings.json.bak", each.backup);
-        EXPECT_EQ(StoredLanguage(folder.Path()), each.language) << each.name;
+        EXPECT_EQ(LanguageOf(folder.Path()), each.language) << each.name;
     }
+}
+
+TEST(RefusalBoxTest, ReadsTheSettingsOfAFolderThatAnotherGameHoldsAndChangesNothing) {
+    const TempFolder folder;
+    folder.Write("settings.json", R"({"currentLanguage": "vietnamease"})");
+    const FileSettings held(folder.Path());
+    const auto before = folder.Contents();
+    EXPECT_EQ(LanguageOf(folder.Path()), "vietnamease");
+    EXPECT_EQ(folder.Contents(), before);
+    EXPECT_EQ(LanguageOf(folder.Path() / "none"), "english");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "none"));
+    EXPECT_EQ(LanguageOf({}), "english");
 }
 
 TEST(RefusalBoxTest, ReadsNoSaveThatIsNotARegularFile) {
     const TempFolder folder;
     ASSERT_EQ(mkfifo((folder.Path() / "settings.json").c_str(), 0600), 0);
     folder.Write("settings.json.bak", R"({"currentLanguage": "vietnamease"})");
-    // A pipe would hold the reader until something wrote to it.
-    EXPECT_EQ(StoredLanguage(folder.Path()), "vietnamease");
-    EXPECT_EQ(StoredLanguage({}), "english");
+    // A pipe would hold the reader until something wrote to it; the game cannot read its save, so neither can the box.
+    EXPECT_EQ(LanguageOf(folder.Path()), "english");
 }
 
 TEST(RefusalBoxTest, WhateverStopsTheGameIsARefusalOfOneLine) {
