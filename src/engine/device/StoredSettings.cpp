@@ -30,6 +30,7 @@ void StoredSettings::SetString(std::string_view key, std::string_view text) {
 }
 
 bool StoredSettings::Flush() {
+    mFailure.clear();
     if (!mChanged)
         return true;
     const bool stored =
@@ -42,6 +43,11 @@ bool StoredSettings::Flush() {
         mChanged = false;
     }
     return stored;
+}
+
+void StoredSettings::Fail(std::string line) {
+    Log::Error(line);
+    mFailure = std::move(line);
 }
 
 // What the first flush must do before its write, each step taken once even when a later one fails.

@@ -39,6 +39,8 @@ public:
 
     // Stores what has changed. After a failure the changes stay due, so the next flush tries again.
     bool Flush();
+    // Why the last flush failed, as the log said it; empty after one that succeeded.
+    const std::string& LastFailure() const { return mFailure; }
 
     // From now on the key's text has a check beside it. A copy's text is sound when it is not empty, matches its
     // check and is `readable`; one stored without a check needs only the last two, unless its copy lost other keys.
@@ -63,7 +65,7 @@ protected:
     // Takes what storage holds, and forgets any changes.
     void Adopt(std::vector<Found> copies);
 
-    // What a subclass does to storage: each is false when it failed, having said why on the log.
+    // What a subclass does to storage: each is false when it failed, having said why through `Fail`.
     virtual bool Write(Place place, const Entries& entries) = 0;
     virtual bool Move(Place from, Place to) = 0;
     virtual bool Exists(Place place) const = 0;
@@ -71,6 +73,8 @@ protected:
     virtual bool SetAside(Place place, const std::string& name) = 0;
     // A name for the copy to be kept under, other than those already given.
     virtual std::string NameAside(Place place, const std::vector<std::string>& given) const = 0;
+    // Says on the log why a step of the flush failed, and keeps it as the flush's failure.
+    void Fail(std::string line);
 
 private:
     struct Aside {
@@ -92,6 +96,7 @@ private:
     std::optional<Place> mSource;
     std::vector<Aside> mAside;
     std::vector<std::string> mNotes;
+    std::string mFailure;
     std::set<std::string, std::less<>> mGuarded;
     bool mChanged = false;
 };

@@ -437,8 +437,10 @@ TEST_F(FileSettingsTest, ReportsAFlushThatFailsAndTriesAgain) {
         mend();
         EXPECT_FALSE(flushed);
         EXPECT_THAT(mErrors, testing::ElementsAre(error));
+        EXPECT_EQ(settings.LastFailure(), error);
         EXPECT_THAT(mFolder.Read("settings.json"), HasSubstr("safe"));
         EXPECT_TRUE(settings.Flush());
+        EXPECT_EQ(settings.LastFailure(), "");
         EXPECT_THAT(mFolder.Read("settings.json"), HasSubstr("xxxx"));
     }
 }

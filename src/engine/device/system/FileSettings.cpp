@@ -161,7 +161,7 @@ bool FileSettings::Write(Place place, const Entries& entries) {
     // Whatever lies at the name is not the game's to write into, a link least of all: the copy is a new file.
     if (::unlinkat(mFolder.Number(), name, 0) != 0 && errno != ENOENT) {
         const int error = errno;
-        Log::Error(fmt::format("could not remove {}: {}", PathOf(name), Why(error)));
+        Fail(fmt::format("could not remove {}: {}", PathOf(name), Why(error)));
         return false;
     }
     const nlohmann::json root = entries;
@@ -173,7 +173,7 @@ bool FileSettings::Write(Place place, const Entries& entries) {
         return true;
     if (file.IsOpen())
         ::unlinkat(mFolder.Number(), name, 0);
-    Log::Error(fmt::format("could not write {}: {}", PathOf(name), Why(error)));
+    Fail(fmt::format("could not write {}: {}", PathOf(name), Why(error)));
     return false;
 }
 
@@ -182,7 +182,7 @@ bool FileSettings::Move(Place from, Place to) {
         return false;
     if (::renameat(mFolder.Number(), NameOf(from), mFolder.Number(), NameOf(to)) != 0) {
         const int error = errno;
-        Log::Error(fmt::format("could not rename {} to {}: {}", PathOf(NameOf(from)), NameOf(to), Why(error)));
+        Fail(fmt::format("could not rename {} to {}: {}", PathOf(NameOf(from)), NameOf(to), Why(error)));
         return false;
     }
     // Once the current copy is in place, it stays there.
@@ -210,8 +210,8 @@ bool FileSettings::SetAside(Place place, const std::string& name) {
     }
     if (!moved) {
         const int error = errno;
-        Log::Error(fmt::format("could not set {} aside as {}, so it is not written over: {}", PathOf(file), aside,
-                               Why(error)));
+        Fail(fmt::format("could not set {} aside as {}, so it is not written over: {}", PathOf(file), aside,
+                         Why(error)));
         return false;
     }
     Log::Warning(fmt::format("{} could not be used whole, and was set aside as {}", PathOf(file), aside));
