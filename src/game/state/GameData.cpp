@@ -171,15 +171,17 @@ bool GameData::ImportData(std::string_view text) {
         Debug::LogError("Refused to import a text that is not a save");
         return false;
     }
-    // The copies in storage still hold the counts of the saves before this one, which the next start would take
-    // for newer: the count goes on from the highest.
+    // The copies in storage still hold the counts of the saves before this one, which a start would take for newer:
+    // the import counts as one more than the highest. The entry holds that count too, since another owner of the
+    // stored settings may flush them before the next save, which makes the copy before the import the previous one.
     const std::int64_t savesCount = mSavesCount->getValue();
     resetData();
     mDataSaver->saveTextContent(text);
     mDataSaver->loadTextContent();
     load();
     RepairSave(*this);
-    mSavesCount->setValue(std::max(mSavesCount->getValue(), savesCount));
+    mSavesCount->setValue(std::max(mSavesCount->getValue(), savesCount) + 1).save();
+    mDataSaver->saveContent();
     postLoad();
     return true;
 }
