@@ -35,8 +35,7 @@ int SecondsSinceMidnight() {
 
 } // namespace
 
-GameData::GameData(int id, std::unique_ptr<OneKeyDataSaver> saver)
-    : DataGroup(id), mRootKey(ROOT_KEY), mDataSaver(std::move(saver)) {}
+GameData::GameData(int id, std::unique_ptr<OneKeyDataSaver> saver) : DataGroup(id), mDataSaver(std::move(saver)) {}
 
 GameData* GameData::Instance() {
     return Shared<std::unique_ptr<GameData>>().get();
@@ -51,7 +50,7 @@ GameData& GameData::CreateInstance() {
 
 void GameData::Init() {
     BuildTree();
-    setKey(mRootKey);
+    setKey(ROOT_KEY);
     setDataSaver(mDataSaver.get());
     mStartTrust = OpenSave(*mDataSaver);
     setCommitEnable(false);
@@ -167,19 +166,21 @@ std::string GameData::GetTextContent(std::string_view path, bool encrypted) {
 
 bool GameData::ImportData(std::string_view text) {
     // Every save of this game holds the root's own key.
-    if (!mDataSaver->isReadable(text) || text.find(mDataSaver->encrypt(mRootKey)) == std::string_view::npos) {
+    if (!mDataSaver->isReadable(text) || text.find(mDataSaver->encrypt(ROOT_KEY)) == std::string_view::npos) {
         Debug::LogError("Refused to import a text that is not a save");
         return false;
     }
-    // The copies in storage still hold the counts of the saves before this one, which the next start would take
-    // for newer: the count goes on from the highest.
+    // The copies in storage still hold the counts of the saves before this one, which a start would take for newer:
+    // the import counts as one more than the highest. The entry holds that count too, since another owner of the
+    // stored settings may flush them before the next save, which makes the copy before the import the previous one.
     const std::int64_t savesCount = mSavesCount->getValue();
     resetData();
     mDataSaver->saveTextContent(text);
     mDataSaver->loadTextContent();
     load();
     RepairSave(*this);
-    mSavesCount->setValue(std::max(mSavesCount->getValue(), savesCount));
+    mSavesCount->setValue(std::max(mSavesCount->getValue(), savesCount) + 1).save();
+    mDataSaver->saveContent();
     postLoad();
     return true;
 }

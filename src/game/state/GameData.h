@@ -96,7 +96,6 @@ private:
     void BuildTree();
     void MarkDay();
 
-    std::string mRootKey;
     std::unique_ptr<Lumafen::OneKeyDataSaver> mDataSaver;
     EntryTrust mStartTrust = EntryTrust::Whole;
     bool mLastSaveFailed = false;

@@ -34,17 +34,17 @@ void AdoptStoredEvents() {
         queue.insert(queue.begin(), stored->begin(), stored->end());
 }
 
-// Flushes, since the game's own save may have been written already, or have nothing to write. A flush moves the
-// current copy over the previous one, so a queue that is stored already, or an empty one where none is, is left be.
+// Flushes, since the game's own save may have been written already, or have nothing to write. The settings write
+// nothing for a text that they hold already, but an empty queue where none is stored would be a new key: a start
+// that changes nothing must write nothing, since every write moves the current copy over the previous one.
 void StoreEvents() {
     if (!Shared<Session>().initialized)
         return;
     StoredSettings& settings = Device::GetSettings();
-    const std::string queue = JsonHelper::ListToJson(Shared<Session>().mFailedEvents);
-    const std::string stored = settings.GetString(LmFirebaseManager::FAILED_EVENTS);
-    if (stored == queue || (stored.empty() && Shared<Session>().mFailedEvents.empty()))
+    const std::vector<AnalyticEvent>& queue = Shared<Session>().mFailedEvents;
+    if (queue.empty() && settings.GetString(LmFirebaseManager::FAILED_EVENTS).empty())
         return;
-    settings.SetString(LmFirebaseManager::FAILED_EVENTS, queue);
+    settings.SetString(LmFirebaseManager::FAILED_EVENTS, JsonHelper::ListToJson(queue));
     settings.Flush();
 }
 

@@ -12,7 +12,25 @@ namespace {
 constexpr int HOUR = 3600;
 constexpr int DAY = 24 * HOUR;
 
-using GameDataTest = WiredGameTest;
+class GameDataTest : public WiredGameTest {
+protected:
+    // Imports a backup that is older than the copies that the saves after it left in storage, which it must still win
+    // over: the imported save has 7 gold on floor 12.
+    void ImportAnOlderBackup() {
+        Wallet().AddGold(7);
+        MoveToFloor(12);
+        Game().SaveGame();
+        const StorageGameData backup = Game().BuildStorageData();
+        MoveToFloor(13);
+        for (int save = 0; save < 3; ++save) {
+            Wallet().AddGold(1);
+            Game().SaveGame();
+        }
+        const int writes = mSettings->WriteCount();
+        ASSERT_TRUE(Game().ImportData(backup.gameData));
+        EXPECT_EQ(mSettings->WriteCount(), writes) << "the import flushed";
+    }
+};
 
 TEST_F(GameDataTest, WritesStorageOnlyAtFocusLossPauseAndQuit) {
     Wallet().AddGold(1);
@@ -114,23 +132,24 @@ TEST_F(GameDataTest, ImportReplacesTheWholeSave) {
     }
 }
 
-// The backup is older than the copies that the saves after it left in storage, and must still win over them.
 TEST_F(GameDataTest, AnImportOutlastsTheNewerCopiesItReplaced) {
-    Wallet().AddGold(7);
-    MoveToFloor(12);
-    Game().SaveGame();
-    const StorageGameData backup = Game().BuildStorageData();
-    MoveToFloor(13);
-    for (int save = 0; save < 3; ++save) {
-        Wallet().AddGold(1);
-        Game().SaveGame();
-    }
-    ASSERT_TRUE(Game().ImportData(backup.gameData));
+    ImportAnOlderBackup();
     for (int launch = 0; launch < 2; ++launch) {
         Relaunch();
         EXPECT_EQ(Wallet().Gold(), 7) << launch;
         EXPECT_EQ(Game().EnemiesGroup().Floor(), 12) << launch;
     }
+}
+
+// Another owner of the stored settings may flush them before the game's next save, which moves the copy from before
+// the import to the previous place. A crash after that must not undo the import.
+TEST_F(GameDataTest, AnImportThatAnotherFlushWroteOutlastsACrash) {
+    ImportAnOlderBackup();
+    mSettings->SetString("FailedEvents", "[]");
+    ASSERT_TRUE(mSettings->Flush());
+    Restart();
+    EXPECT_EQ(Wallet().Gold(), 7);
+    EXPECT_EQ(Game().EnemiesGroup().Floor(), 12);
 }
 
 TEST_F(GameDataTest, RefusesToImportWhatIsNoSave) {
