@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/RefusalBox.h"
+#include "app/StandardStreams.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprites.h"
 #include "engine/base/Refusal.h"
@@ -74,6 +75,8 @@ int Run(CommandLine arguments, std::filesystem::path& dataFolder) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!OpenClosedStandardStreams())
+        return 1;
     std::filesystem::path dataFolder;
     return RunReportingFailure(
         "pellbolt",
