@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 // In the order of the kinds.
-constexpr std::array<const char*, Refusal::KIND_COUNT> LINES{
+constexpr auto LINES = std::to_array<const char*>({
     "another game is already running on the data folder {0}",
     "cannot write to the data folder {0}: {1}",
     "cannot read the save {0}: {1}",
@@ -21,7 +21,8 @@ constexpr std::array<const char*, Refusal::KIND_COUNT> LINES{
     "there is no display to open a window on ({0})",
     "cannot open an OpenGL window ({0})",
     "the game stopped on an unexpected error: {0}",
-};
+});
+static_assert(LINES.size() == Refusal::KIND_COUNT, "one line a kind");
 
 // The failure's line stays one line on stderr.
 std::string OneLine(std::string text) {

@@ -10,13 +10,19 @@ namespace Pellbolt {
 namespace {
 
 // In the order of the kinds.
-constexpr std::array<Localization::ID, Engine::Refusal::KIND_COUNT> REASONS{
-    Localization::REFUSED_ANOTHER_GAME,    Localization::REFUSED_FOLDER_NOT_WRITABLE,
-    Localization::REFUSED_SAVE_UNREADABLE, Localization::REFUSED_SAVE_NOT_REGULAR,
-    Localization::REFUSED_BAD_ASSET,       Localization::REFUSED_NO_ASSETS,
-    Localization::REFUSED_NO_DATA_FOLDER,  Localization::REFUSED_NO_DISPLAY,
-    Localization::REFUSED_NO_OPENGL,       Localization::REFUSED_UNEXPECTED,
-};
+constexpr auto REASONS = std::to_array<Localization::ID>({
+    Localization::REFUSED_ANOTHER_GAME,
+    Localization::REFUSED_FOLDER_NOT_WRITABLE,
+    Localization::REFUSED_SAVE_UNREADABLE,
+    Localization::REFUSED_SAVE_NOT_REGULAR,
+    Localization::REFUSED_BAD_ASSET,
+    Localization::REFUSED_NO_ASSETS,
+    Localization::REFUSED_NO_DATA_FOLDER,
+    Localization::REFUSED_NO_DISPLAY,
+    Localization::REFUSED_NO_OPENGL,
+    Localization::REFUSED_UNEXPECTED,
+});
+static_assert(REASONS.size() == Engine::Refusal::KIND_COUNT, "one reason a kind");
 
 } // namespace
 
