@@ -1,3 +1,4 @@
+#include "app/ClosingSave.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/RefusalBox.h"
@@ -10,7 +11,6 @@
 #include "engine/math/Random.h"
 #include "engine/scene/World.h"
 #include "engine/window/Window.h"
-#include "game/state/GameData.h"
 
 #include <csignal>
 #include <cstdio>
@@ -44,10 +44,7 @@ int Play(const std::filesystem::path& dataFolder, Vec2 size) {
         window.SetIcon(*icon);
     StartGame();
     window.Run();
-    if (const GameData* game = GameData::Instance(); game && game->LastSaveFailed()) {
-        std::fputs("pellbolt: the game could not be saved as it closed\n", stderr);
-        return 1;
-    }
+    CheckTheClosingSave();
     return 0;
 }
 
