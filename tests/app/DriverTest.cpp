@@ -124,6 +124,33 @@ TEST(DriverTest, PlaysAndSavesWithoutStandardStreams) {
     EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = folder.Path() / "save"}), HasSubstr(R"("gold":321,)"));
 }
 
+// Its last save fails as the game's would on a full disk. A kill saves nothing, so it fails at nothing.
+TEST(DriverTest, FailsWhereItsLastSaveFailedAndSaysWhy) {
+    const Start full{
+        .under = {"strace", "-f", "-o", "/dev/null", "-e", "trace=fsync", "-e", "inject=fsync:error=ENOSPC"}};
+    struct Case {
+        const char* script;
+        Start start;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"wait 2\nquit", full, true},
+        {"wait 2", full, true},
+        {"wait 2\nkill", full, false},
+        {"wait 2\nquit", {}, false},
+    };
+    for (const Case& each : cases) {
+        const TempFolder folder;
+        const Ended ended = PlayAsAProgram(folder, each.script, each.start);
+        const std::string named = each.start.under.empty() ? "saving" : "on a full disk";
+        EXPECT_EQ(ended.Succeeded(), !each.fails) << each.script << ", " << named << ": " << ended.Describe();
+        const std::string line = "\npellbolt-play: the game could not be saved as it closed: could not write " +
+                                 (folder.Path() / "save/settings.json.tmp").string() + ": No space left on device\n";
+        EXPECT_EQ(ended.said.find(line) != std::string::npos, each.fails)
+            << each.script << ", " << named << ": " << ended.said;
+    }
+}
+
 TEST(DriverTest, ASightLooksAgainOnceTheTreeHasChanged) {
     Play::Session session({});
     Play::ArrangeSave(session, "tutorial", "done");
