@@ -17,22 +17,24 @@ using namespace Engine;
 namespace Pellbolt {
 
 void ShowRefusal(const std::exception& failure, const std::filesystem::path& dataFolder) {
-    const auto* refusal = dynamic_cast<const Refusal*>(&failure);
-    if (!refusal)
-        return;
+    if (const auto* refusal = dynamic_cast<const Refusal*>(&failure)) {
+        const RefusalNotice notice = NoticeOf(*refusal, dataFolder);
+        ShowAlert(notice.title, notice.text, notice.button);
+    }
+}
+
+RefusalNotice NoticeOf(const Refusal& refusal, const std::filesystem::path& dataFolder) {
     std::optional<RefusalNotice> notice;
     try {
-        // The refused game's world is gone; this one only reads the tables and the folder's settings.
+        // The game's world is gone; this one only reads the tables and the folder's settings.
         World world;
         ReadSettingsOf(dataFolder);
         Localization::Init();
-        notice = RefusalNotice::Of(*refusal);
+        notice = RefusalNotice::Of(refusal);
     } catch (const std::exception&) {
         // Without assets there are no tables.
     }
-    if (!notice)
-        notice = RefusalNotice{"Pellbolt cannot start", refusal->what(), "Close"};
-    ShowAlert(notice->title, notice->text, notice->button);
+    return notice ? *notice : RefusalNotice{std::string(refusal.Title()), refusal.what(), "Close"};
 }
 
 void ReadSettingsOf(const std::filesystem::path& dataFolder) {

@@ -1,6 +1,8 @@
+#include "app/ClosingSave.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/RefusalBox.h"
+#include "app/StandardStreams.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprites.h"
 #include "engine/base/Refusal.h"
@@ -9,7 +11,6 @@
 #include "engine/math/Random.h"
 #include "engine/scene/World.h"
 #include "engine/window/Window.h"
-#include "game/state/GameData.h"
 
 #include <csignal>
 #include <cstdio>
@@ -43,10 +44,7 @@ int Play(const std::filesystem::path& dataFolder, Vec2 size) {
         window.SetIcon(*icon);
     StartGame();
     window.Run();
-    if (const GameData* game = GameData::Instance(); game && game->LastSaveFailed()) {
-        std::fputs("pellbolt: the game could not be saved as it closed\n", stderr);
-        return 1;
-    }
+    CheckTheClosingSave();
     return 0;
 }
 
@@ -74,6 +72,8 @@ int Run(CommandLine arguments, std::filesystem::path& dataFolder) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!OpenClosedStandardStreams())
+        return 1;
     std::filesystem::path dataFolder;
     return RunReportingFailure(
         "pellbolt",

@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 
 using namespace Engine;
@@ -55,12 +56,36 @@ TEST(DriverTest, QuittingSavesAndBeingKilledDoesNot) {
     EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = folder.Path()}), HasSubstr(R"("gold":7,)"));
 }
 
-// Runs the driver as a program, on that script and folder, with its answers going into a pipe that nobody reads.
-int PlayIntoAClosedPipe(const TempFolder& folder, const std::string& script) {
+// How the driver is started as a program: under another one where `under` names it, and with its standard streams
+// closed, or else with its answers going into a pipe that nobody reads and its stderr into a file.
+struct Start {
+    std::vector<std::string> under;
+    bool streamsClosed = false;
+};
+
+struct Ended {
+    int status;
+    std::string said;
+
+    bool Succeeded() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+    std::string Describe() const {
+        return (WIFSIGNALED(status) ? strsignal(WTERMSIG(status))
+                                    : "exit status " + std::to_string(WEXITSTATUS(status))) +
+               ", said: " + said;
+    }
+};
+
+// Plays the script on the folder's "save".
+Ended PlayAsAProgram(const TempFolder& folder, const std::string& script, const Start& start = {}) {
     folder.Write("script.play", script);
-    const std::string driver = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pellbolt-play";
-    const std::string data = folder.Path() / "save";
-    const std::string file = folder.Path() / "script.play";
+    std::vector<std::string> words = start.under;
+    words.push_back(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pellbolt-play");
+    words.insert(words.end(), {"--data-dir", folder.Path() / "save", folder.Path() / "script.play"});
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    const std::string said = folder.Path() / "said";
     int ends[2];
     EXPECT_EQ(pipe(ends), 0);
     close(ends[0]);
@@ -68,23 +93,62 @@ int PlayIntoAClosedPipe(const TempFolder& folder, const std::string& script) {
     if (child == 0) {
         // As a shell would start it, whatever this test program does with the signal.
         signal(SIGPIPE, SIG_DFL);
-        dup2(ends[1], STDOUT_FILENO);
-        dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
-        execl(driver.c_str(), driver.c_str(), "--data-dir", data.c_str(), file.c_str(), nullptr);
+        if (start.streamsClosed) {
+            for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, ends[1]})
+                close(stream);
+        } else {
+            dup2(ends[1], STDOUT_FILENO);
+            dup2(open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+        }
+        execvp(arguments[0], arguments.data());
         _exit(127);
     }
     close(ends[1]);
     int status = 0;
     EXPECT_EQ(waitpid(child, &status, 0), child);
-    return status;
+    std::ifstream file(said);
+    return {status, {std::istreambuf_iterator<char>(file), {}}};
 }
 
 TEST(DriverTest, AnswersThatNobodyReadsAreDroppedAndTheScriptGoesOnToItsEnd) {
     const TempFolder folder;
-    const int status = PlayIntoAClosedPipe(folder, "set gold 999\nstate\nwait 2\nstate\nquit\n");
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "exit status " + std::to_string(WEXITSTATUS(status)));
+    const Ended ended = PlayAsAProgram(folder, "set gold 999\nstate\nwait 2\nstate\nquit\n");
+    EXPECT_TRUE(ended.Succeeded()) << ended.Describe();
     EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = folder.Path() / "save"}), HasSubstr(R"("gold":999,)"));
+}
+
+TEST(DriverTest, PlaysAndSavesWithoutStandardStreams) {
+    const TempFolder folder;
+    const Ended ended = PlayAsAProgram(folder, "set gold 321\nstate\nwait 2\nquit\n", {.streamsClosed = true});
+    EXPECT_TRUE(ended.Succeeded()) << ended.Describe();
+    EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = folder.Path() / "save"}), HasSubstr(R"("gold":321,)"));
+}
+
+// Its last save fails as the game's would on a full disk. A kill saves nothing, so it fails at nothing.
+TEST(DriverTest, FailsWhereItsLastSaveFailedAndSaysWhy) {
+    const Start full{
+        .under = {"strace", "-f", "-o", "/dev/null", "-e", "trace=fsync", "-e", "inject=fsync:error=ENOSPC"}};
+    struct Case {
+        const char* script;
+        Start start;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"wait 2\nquit", full, true},
+        {"wait 2", full, true},
+        {"wait 2\nkill", full, false},
+        {"wait 2\nquit", {}, false},
+    };
+    for (const Case& each : cases) {
+        const TempFolder folder;
+        const Ended ended = PlayAsAProgram(folder, each.script, each.start);
+        const std::string named = each.start.under.empty() ? "saving" : "on a full disk";
+        EXPECT_EQ(ended.Succeeded(), !each.fails) << each.script << ", " << named << ": " << ended.Describe();
+        const std::string line = "\npellbolt-play: the game could not be saved as it closed: could not write " +
+                                 (folder.Path() / "save/settings.json.tmp").string() + ": No space left on device\n";
+        EXPECT_EQ(ended.said.find(line) != std::string::npos, each.fails)
+            << each.script << ", " << named << ": " << ended.said;
+    }
 }
 
 TEST(DriverTest, ASightLooksAgainOnceTheTreeHasChanged) {

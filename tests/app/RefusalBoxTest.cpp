@@ -4,6 +4,7 @@
 #include "engine/device/system/FileSettings.h"
 #include "engine/scene/World.h"
 #include "game/content/texts/Localization.h"
+#include "game/content/texts/RefusalNotice.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -14,6 +15,7 @@
 using namespace Engine;
 using namespace Pellbolt;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -68,6 +70,29 @@ TEST(RefusalBoxTest, ReadsNoSaveThatIsNotARegularFile) {
     folder.Write("settings.json.bak", R"({"currentLanguage": "vietnamease"})");
     // A pipe would hold the reader until something wrote to it; the game cannot read its save, so neither can the box.
     EXPECT_EQ(LanguageOf(folder.Path()), "english");
+}
+
+TEST(RefusalBoxTest, AnUnsavedCloseIsToldInThePlayersLanguageWithWhy) {
+    const std::string why = "could not write /home/an/.local/share/pellbolt/settings.json.tmp: No space left on device";
+    const Refusal refusal(Refusal::Kind::SaveFailed, {why});
+    EXPECT_EQ(refusal.what(), "the game could not be saved as it closed: " + why);
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"english", "Pellbolt could not save", "Your game could not be saved as it closed.\n("},
+        {"vietnamease", "Pellbolt không lưu được trò chơi", "Không lưu được trò chơi của bạn khi đóng.\n("},
+    };
+    for (const Case& each : cases) {
+        const TempFolder folder;
+        folder.Write("settings.json", R"({"currentLanguage": ")" + std::string(each.language) + R"("})");
+        const RefusalNotice notice = NoticeOf(refusal, folder.Path());
+        EXPECT_EQ(notice.title, each.title);
+        EXPECT_THAT(notice.text, StartsWith(each.text + why + ")\n"));
+        EXPECT_EQ(notice.button, each.language == std::string("english") ? "Close" : "Đóng");
+    }
 }
 
 TEST(RefusalBoxTest, WhateverStopsTheGameIsARefusalOfOneLine) {

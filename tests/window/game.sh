@@ -43,7 +43,7 @@ kill -HUP $game
 wait $game || fail "exit status $? after a hang-up with its output gone"
 cmp -s "$scratch/before" "$scratch/save/settings.json" && fail "nothing was saved at the hang-up with its output gone"
 
-# Without room for the last save the old one stays, and the exit says so.
+# Without room for the last save the old one stays, and the exit and a box say so.
 cp "$scratch/save/settings.json" "$scratch/before"
 (
   trap '' XFSZ
@@ -54,6 +54,7 @@ game=$!
 window_named Pellbolt >/dev/null
 sleep 3
 kill -TERM $game
+answer_box "Pellbolt could not save"
 status=0
 wait $game || status=$?
 [ $status = 1 ] || fail "exit status $status after a failed save"

@@ -1,5 +1,6 @@
 #include "play/Script.h"
 
+#include "app/ClosingSave.h"
 #include "engine/graphics/Screen.h"
 #include "play/Arrange.h"
 #include "play/Bot.h"
@@ -45,6 +46,9 @@ void Script::Run(std::istream& lines) {
     }
     if (!mEnded)
         mSession.Quit();
+    // A kill saves nothing, so it fails at nothing.
+    if (!mKilled)
+        Pellbolt::CheckTheClosingSave();
 }
 
 void Script::Execute(Words words) {
@@ -177,6 +181,7 @@ void Script::Quit(Words& /*words*/) {
 
 void Script::Kill(Words& /*words*/) {
     mEnded = true;
+    mKilled = true;
 }
 
 } // namespace Play

@@ -14,7 +14,7 @@ class Script {
 public:
     Script(const Session::Options& options, std::ostream& answers);
 
-    // Throws at the first command that fails, naming its line.
+    // Throws at the first command that fails, naming its line, and where the save as it quit failed.
     void Run(std::istream& lines);
 
 private:
@@ -50,6 +50,7 @@ private:
     Report mReport;
     Engine::Random mRandom;
     bool mEnded = false;
+    bool mKilled = false;
 };
 
 } // namespace Play

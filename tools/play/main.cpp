@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/StandardStreams.h"
 #include "play/Script.h"
 
 #include <csignal>
@@ -35,6 +36,8 @@ int Run(CommandLine arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!OpenClosedStandardStreams())
+        return 1;
     // Answers that nobody reads any more are dropped, and the script still plays to its end and saves.
     std::signal(SIGPIPE, SIG_IGN);
     return RunReportingFailure("pellbolt-play", [&] { return Run({argc, argv}); });

@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 // In the order of the kinds.
-constexpr std::array<const char*, Refusal::KIND_COUNT> LINES{
+constexpr auto LINES = std::to_array<const char*>({
     "another game is already running on the data folder {0}",
     "cannot write to the data folder {0}: {1}",
     "cannot read the save {0}: {1}",
@@ -21,7 +21,9 @@ constexpr std::array<const char*, Refusal::KIND_COUNT> LINES{
     "there is no display to open a window on ({0})",
     "cannot open an OpenGL window ({0})",
     "the game stopped on an unexpected error: {0}",
-};
+    "the game could not be saved as it closed: {0}",
+});
+static_assert(LINES.size() == Refusal::KIND_COUNT, "one line a kind");
 
 // The failure's line stays one line on stderr.
 std::string OneLine(std::string text) {
@@ -34,6 +36,10 @@ std::string OneLine(std::string text) {
 Refusal::Refusal(Kind kind, std::vector<std::string> arguments)
     : std::runtime_error(FormatRefusal(LINES.at(static_cast<int>(kind)), arguments)), mKind(kind),
       mArguments(std::move(arguments)) {}
+
+std::string_view Refusal::Title() const {
+    return mKind == Kind::SaveFailed ? "Pellbolt could not save" : "Pellbolt cannot start";
+}
 
 int RefuseAnyFailure(const std::function<int()>& run) {
     try {

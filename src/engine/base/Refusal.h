@@ -3,12 +3,13 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
 
-// Why the game will not start. Its kind and arguments let the player be told in their own language; what() is the
-// line for stderr.
+// Why the game will not start, or could not keep the player's game as it closed. Its kind and arguments let the player
+// be told in their own language; what() is the line for stderr.
 class Refusal : public std::runtime_error {
 public:
     enum class Kind {
@@ -22,13 +23,16 @@ public:
         NoDisplay,  // why
         NoOpenGL,   // why
         Unexpected, // the failure's own line
+        SaveFailed, // why the save as the game closed did not reach the disk
     };
-    static constexpr int KIND_COUNT = static_cast<int>(Kind::Unexpected) + 1;
+    static constexpr int KIND_COUNT = static_cast<int>(Kind::SaveFailed) + 1;
 
     Refusal(Kind kind, std::vector<std::string> arguments);
 
     Kind GetKind() const { return mKind; }
     const std::vector<std::string>& Arguments() const { return mArguments; }
+    // The box's title, in English, for where the player's language cannot be read.
+    std::string_view Title() const;
 
 private:
     Kind mKind;

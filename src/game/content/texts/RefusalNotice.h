@@ -9,7 +9,7 @@ class Refusal;
 
 namespace Pellbolt {
 
-// What the player is told of a refused start, in the language of the world's tables.
+// What the player is told of a refused start, or of a close whose save failed, in the language of the world's tables.
 struct RefusalNotice {
     std::string title;
     std::string text;
