@@ -20,9 +20,18 @@ arrange() {
   printf 'set tutorial done\nset floor 8\nset cash 777\nwait 1\nquit\n' | "$play" --data-dir "$saves" 2>/dev/null >&2
   printf 'set floor 9\nset cash 888\nwait 1\nquit\n' | "$play" --data-dir "$saves" 2>/dev/null >&2
 }
-# kill_at CALL N: strace's way to kill the program as it makes its Nth such call.
+# kill_at CALLS N: strace's way to kill the program as it makes its Nth call of one of them. Each is counted alone,
+# so naming both renameat and renameat2 finds the renames whichever the C library makes of them.
 kill_at() { echo "-e trace=$1 -e inject=$1:signal=SIGKILL:when=$2"; }
+# killed COMMAND...: runs it, and fails unless it was killed, saying so on the script's own stderr.
+exec 3>&2
+killed() {
+  local status=0
+  "$@" || status=$?
+  [ $status = 137 ] || fail "not killed, but ended with $status: $*" 2>&3
+}
 # play_game [WRAPPER...]: the game on the saves, asked to quit, which saves, once it has shown for a while. Its status.
+# shellcheck disable=SC2120
 play_game() {
   SDL_AUDIODRIVER=dummy "$@" "$game" --data-dir "$saves" 2>/dev/null &
   window=$(window_named Pellbolt) || fail "the game opened no window"
@@ -41,15 +50,15 @@ damage() {
 }
 
 # Each step, as the call that kills the flush after it, and the copy that holds the newest whole save then.
-steps=("renameat 1 settings.json.tmp" "renameat 2 settings.json.tmp" "fsync 2 settings.json"
-  "exit_group 1 settings.json")
+renames=renameat,renameat2
+steps=("$renames 1 settings.json.tmp" "$renames 2 settings.json.tmp" "fsync 2 settings.json" "exit_group 1 settings.json")
 for step in "${steps[@]}"; do
   read -r call n newest <<<"$step"
   # The play driver: it knows the cash it saved.
   arrange
   # shellcheck disable=SC2046
   said=$(printf 'set cash 999\nwait 2\nstate\nquit\n' |
-    strace -f -o /dev/null $(kill_at "$call" "$n") "$play" --data-dir "$saves" 2>/dev/null | tail -1) || true
+    killed strace -f -o /dev/null $(kill_at "$call" "$n") "$play" --data-dir "$saves" 2>/dev/null | tail -1)
   expected=$(sed -n 's/.*"cash":"\([0-9]*\)".*/\1/p' <<<"$said")
   [ -n "$expected" ] && [ "$expected" != 888 ] || fail "the driver, cut at $call $n: said $said"
   [ "$(cash "$saves")" = "$expected" ] || fail "the driver, cut at $call $n: went on with $(cash "$saves"), not $expected"
@@ -57,7 +66,7 @@ for step in "${steps[@]}"; do
   # The game, which saves as it is asked to quit.
   arrange
   # shellcheck disable=SC2046
-  play_game strace -f -o /dev/null $(kill_at "$call" "$n") && fail "the game, cut at $call $n, was not killed"
+  killed play_game strace -f -o /dev/null $(kill_at "$call" "$n")
   if [ "$newest" = settings.json.tmp ]; then
     [ -f "$saves/$newest" ] || fail "the game, cut at $call $n, left no $newest"
   fi
@@ -71,7 +80,7 @@ arrange
 previous=$(cash "$saves")
 # shellcheck disable=SC2046
 printf 'set cash 999\nwait 2\nquit\n' |
-  strace -f -o /dev/null $(kill_at renameat 1) "$play" --data-dir "$saves" >/dev/null 2>&1 || true
+  killed strace -f -o /dev/null $(kill_at $renames 1) "$play" --data-dir "$saves" >/dev/null 2>&1
 truncate -s -2 "$saves/settings.json.tmp"
 expected=$(alone "$saves/settings.json.tmp")
 [ -n "$expected" ] && [ "$expected" != "$previous" ] || fail "a temporary copy cut at its end holds $expected"
