@@ -50,8 +50,9 @@ damage() {
 }
 
 # Each step, as the call that kills the flush after it, and the copy that holds the newest whole save then.
+# The first rename puts the synced new copy at the temporary name.
 renames=renameat,renameat2
-steps=("$renames 1 settings.json.tmp" "$renames 2 settings.json.tmp" "fsync 2 settings.json" "exit_group 1 settings.json")
+steps=("$renames 2 settings.json.tmp" "$renames 3 settings.json.tmp" "fsync 2 settings.json" "exit_group 1 settings.json")
 for step in "${steps[@]}"; do
   read -r call n newest <<<"$step"
   # The play driver: it knows the cash it saved.
@@ -80,7 +81,7 @@ arrange
 previous=$(cash "$saves")
 # shellcheck disable=SC2046
 printf 'set cash 999\nwait 2\nquit\n' |
-  killed strace -f -o /dev/null $(kill_at $renames 1) "$play" --data-dir "$saves" >/dev/null 2>&1
+  killed strace -f -o /dev/null $(kill_at $renames 2) "$play" --data-dir "$saves" >/dev/null 2>&1
 truncate -s -2 "$saves/settings.json.tmp"
 expected=$(alone "$saves/settings.json.tmp")
 [ -n "$expected" ] && [ "$expected" != "$previous" ] || fail "a temporary copy cut at its end holds $expected"
@@ -88,6 +89,36 @@ expected=$(alone "$saves/settings.json.tmp")
 play_game || fail "a temporary copy cut at its end: the game failed"
 ends_whole "$saves/settings.json" && ends_whole "$saves/settings.json.bak" || fail "a cut copy was kept"
 [ "$(alone "$saves/settings.json.bak")" = "$previous" ] || fail "a temporary copy cut at its end became the previous"
+
+# A start on a temporary copy cut in its last bytes goes on from it, the one copy of the newest save. A flush that
+# fails, or is killed before its new copy is in place, leaves it there for the next start.
+torn() {
+  rm -rf "$saves" && mkdir "$saves"
+  printf 'set tutorial done\nset floor 12\nset cash 888\nwait 1\nquit\n' | "$play" --data-dir "$saves" 2>/dev/null >&2
+  printf 'set cash 999\nwait 1\nquit\n' | "$play" --data-dir "$saves" 2>/dev/null >&2
+  mv "$saves/settings.json" "$saves/settings.json.tmp"
+  cp "$saves/settings.json.bak" "$saves/settings.json"
+  truncate -s -2 "$saves/settings.json.tmp"
+  [ "$(cash "$saves")" = 999 ] || fail "a start on a torn temporary copy went on with $(cash "$saves")"
+}
+session='wait 1\npause\nresume\nwait 1\nquit\n'
+torn
+# shellcheck disable=SC2059
+printf "$session" | strace -f -o /dev/null -e trace=fsync,fdatasync -e inject=fsync,fdatasync:error=EIO \
+  "$play" --data-dir "$saves" >/dev/null 2>"$scratch/said" || true
+grep -q "^error: could not write .*settings.json.tmp.new: Input/output error" "$scratch/said" ||
+  fail "a save that could not be synced said $(cat "$scratch/said")"
+[ "$(cash "$saves")" = 999 ] || fail "saves that failed on a torn temporary copy lost it: $(cash "$saves")"
+# The new copy, opened and then written, under the name of its own; strace finds the open by that name and the write
+# by the file's path.
+for call in openat write; do
+  torn
+  # shellcheck disable=SC2059
+  # shellcheck disable=SC2046,SC2059
+  printf "$session" | killed strace -f -o /dev/null -P settings.json.tmp.new -P "$saves/settings.json.tmp.new" \
+    $(kill_at $call 1) "$play" --data-dir "$saves" >/dev/null 2>&1
+  [ "$(cash "$saves")" = 999 ] || fail "a save killed at the $call of its new copy lost the torn one: $(cash "$saves")"
+done
 
 # Links where the save goes: what they point at is never written, and the save is a file in the folder itself.
 for who in driver game; do

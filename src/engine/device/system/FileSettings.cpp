@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Refusal.h"
+#include "engine/device/system/NewFile.h"
 #include "engine/device/system/SettingsText.h"
 
 #include <fcntl.h>
@@ -75,17 +76,6 @@ std::optional<std::string> ReadSave(int folder, const char* name, const std::str
     return text;
 }
 
-// 0, or why the text is not all on the disk.
-int WriteAndSync(int file, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = TEMP_FAILURE_RETRY(::write(file, text.data(), text.size()));
-        if (written <= 0)
-            return written < 0 ? errno : EIO;
-        text.remove_prefix(written);
-    }
-    return ::fsync(file) == 0 ? 0 : errno;
-}
-
 // False, with EEXIST, when something lies at the new name. A file system that cannot rename on that condition is
 // asked first, which leaves only a moment for another program to put something there.
 bool RenameWithoutReplacing(int folder, const char* from, const char* to) {
@@ -157,24 +147,13 @@ bool FileSettings::MayChange() const {
 bool FileSettings::Write(Place place, const Entries& entries) {
     if (!MayChange())
         return false;
-    const char* name = NameOf(place);
-    // Whatever lies at the name is not the game's to write into, a link least of all: the copy is a new file.
-    if (::unlinkat(mFolder.Number(), name, 0) != 0 && errno != ENOENT) {
-        const int error = errno;
-        Fail(fmt::format("could not remove {}: {}", PathOf(name), Why(error)));
-        return false;
-    }
     const nlohmann::json root = entries;
     const std::string text = root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    const Descriptor file(
-        ::openat(mFolder.Number(), name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    const int error = file.IsOpen() ? WriteAndSync(file.Number(), text) : errno;
-    if (error == 0)
-        return true;
-    if (file.IsOpen())
-        ::unlinkat(mFolder.Number(), name, 0);
-    Fail(fmt::format("could not write {}: {}", PathOf(name), Why(error)));
-    return false;
+    if (std::optional<std::string> failure = WriteNewFile(mFolder.Number(), mPath, NameOf(place), text)) {
+        Fail(std::move(*failure));
+        return false;
+    }
+    return true;
 }
 
 bool FileSettings::Move(Place from, Place to) {

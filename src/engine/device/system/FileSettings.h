@@ -9,10 +9,11 @@
 namespace Engine {
 
 // Stored settings as one flat JSON object, settings.json, with the previous one beside it as settings.json.bak. A
-// flush writes and syncs settings.json.tmp before the renames, so wherever it is cut short one of the three is whole. A
-// file that cannot be read whole is set aside, never overwritten. A save that is not a regular file, or may not be
-// read, is refused. Every name is taken in the folder that was opened, and nothing is written but a new file of its
-// own: whatever lay at the temporary name is removed first, and nothing is set aside over anything.
+// flush writes and syncs its copy under a scratch name, settings.json.tmp.new, and only then renames it over
+// settings.json.tmp and on into place, so wherever it fails or is cut short, the newest whole copy of the three is
+// still there. A start never reads the scratch name. A file that cannot be read whole is set aside, never overwritten.
+// A save that is not a regular file, or may not be read, is refused. Every name is taken in the folder that was
+// opened, and nothing is written but a new file of its own, and nothing is set aside over anything.
 class FileSettings : public StoredSettings {
 public:
     // Holds the folder for as long as it lives. Throws, with a line for the user, when the folder cannot be written to
