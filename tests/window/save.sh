@@ -120,6 +120,28 @@ for call in openat write; do
   [ "$(cash "$saves")" = 999 ] || fail "a save killed at the $call of its new copy lost the torn one: $(cash "$saves")"
 done
 
+# A folder that cannot be synced fails the save as a file does, while one that cannot be synced at all is no failure.
+# The renames before it stand, and the saves after it succeed. It starts on a whole temporary copy, so that the first
+# save ends the flush that was cut short before its own.
+for error in EIO EINVAL; do
+  arrange
+  # shellcheck disable=SC2046
+  printf 'set cash 999\nwait 2\nquit\n' |
+    killed strace -f -o /dev/null $(kill_at $renames 2) "$play" --data-dir "$saves" >/dev/null 2>&1
+  printf 'set cash 1000\nwait 1\npause\nresume\nwait 1\nquit\n' |
+    strace -f -o /dev/null -P "$saves" -e trace=fsync -e inject=fsync:error=$error:when=1 "$play" --data-dir "$saves" \
+      >/dev/null 2>"$scratch/said" || true
+  errors=$(grep '^error:' "$scratch/said" || true)
+  if [ $error = EIO ]; then
+    [ "$errors" = "error: could not sync the folder $saves: Input/output error" ] ||
+      fail "a folder that could not be synced said: $errors"
+  else
+    [ -z "$errors" ] || fail "a folder that cannot be synced at all said: $errors"
+  fi
+  [ "$(cash "$saves")" = 1000 ] || fail "after a folder that could not be synced ($error): $(cash "$saves")"
+  ends_whole "$saves/settings.json.bak" || fail "after a folder that could not be synced ($error): no whole previous copy"
+done
+
 # Links where the save goes: what they point at is never written, and the save is a file in the folder itself.
 for who in driver game; do
   arrange

@@ -46,6 +46,7 @@ private:
         Stored(to) = std::exchange(Stored(from), std::nullopt);
         return true;
     }
+    bool Sync() override { return true; }
     bool Exists(Place place) const override { return Stored(place).has_value(); }
     bool SetAside(Place place, const std::string& /*name*/) override {
         if (auto copy = std::exchange(Stored(place), std::nullopt))

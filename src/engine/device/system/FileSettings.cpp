@@ -164,10 +164,16 @@ bool FileSettings::Move(Place from, Place to) {
         Fail(fmt::format("could not rename {} to {}: {}", PathOf(NameOf(from)), NameOf(to), Why(error)));
         return false;
     }
-    // Once the current copy is in place, it stays there.
-    if (to == Place::Current)
-        ::fsync(mFolder.Number());
     return true;
+}
+
+// A folder that cannot be synced at all keeps its names as the file system does, which is no failure of the flush.
+bool FileSettings::Sync() {
+    if (::fsync(mFolder.Number()) == 0 || errno == EINVAL)
+        return true;
+    const int error = errno;
+    Fail(fmt::format("could not sync the folder {}: {}", mPath.string(), Why(error)));
+    return false;
 }
 
 bool FileSettings::Exists(Place place) const {

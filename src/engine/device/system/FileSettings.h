@@ -10,10 +10,10 @@ namespace Engine {
 
 // Stored settings as one flat JSON object, settings.json, with the previous one beside it as settings.json.bak. A
 // flush writes and syncs its copy under a scratch name, settings.json.tmp.new, and only then renames it over
-// settings.json.tmp and on into place, so wherever it fails or is cut short, the newest whole copy of the three is
-// still there. A start never reads the scratch name. A file that cannot be read whole is set aside, never overwritten.
-// A save that is not a regular file, or may not be read, is refused. Every name is taken in the folder that was
-// opened, and nothing is written but a new file of its own, and nothing is set aside over anything.
+// settings.json.tmp and on into place, and syncs the folder, so wherever it fails or is cut short, the newest whole
+// copy of the three is still there. A start never reads the scratch name. A file that cannot be read whole is set
+// aside, never overwritten. A save that is not a regular file, or may not be read, is refused. Every name is taken in
+// the folder that was opened, and nothing is written but a new file of its own, and nothing is set aside over anything.
 class FileSettings : public StoredSettings {
 public:
     // Holds the folder for as long as it lives. Throws, with a line for the user, when the folder cannot be written to
@@ -34,6 +34,7 @@ private:
     bool MayChange() const;
     bool Write(Place place, const Entries& entries) override;
     bool Move(Place from, Place to) override;
+    bool Sync() override;
     bool Exists(Place place) const override;
     bool SetAside(Place place, const std::string& name) override;
     std::string NameAside(Place place, const std::vector<std::string>& given) const override;
