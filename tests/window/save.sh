@@ -149,8 +149,11 @@ for who in driver game; do
   cp "$scratch/elsewhere" "$scratch/elsewhere.before"
   ln -s "$scratch/elsewhere" "$saves/settings.json.tmp"
   if [ $who = driver ]; then
+    # Its clock file is written as the save is.
+    ln -sf "$scratch/elsewhere" "$saves/play-clock.txt"
     printf 'set cash 999\nwait 1\nquit\n' | "$play" --data-dir "$saves" >/dev/null 2>&1 ||
       fail "the driver could not save"
+    [ -f "$saves/play-clock.txt" ] && [ ! -L "$saves/play-clock.txt" ] || fail "the driver left its clock file a link"
   else
     play_game || fail "the game could not save"
   fi
