@@ -56,6 +56,7 @@ private:
     std::string NameAside(Place /*place*/, const std::vector<std::string>& given) const override {
         return "aside " + std::to_string(mAside.size() + given.size() + 1);
     }
+    std::string PathOf(std::string_view name) const override { return std::string(name); }
 
     std::array<std::optional<Entries>, 3> mStored;
     std::vector<Entries> mAside;

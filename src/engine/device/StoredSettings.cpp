@@ -136,6 +136,13 @@ StoredSettings::Trust StoredSettings::Guard(std::string_view key, const Readable
 }
 
 std::vector<std::string> StoredSettings::KeptAside() const {
+    std::vector<std::string> paths;
+    for (const Aside& aside : mAside)
+        paths.push_back(PathOf(aside.name));
+    return paths;
+}
+
+std::vector<std::string> StoredSettings::NamesAside() const {
     std::vector<std::string> names;
     for (const Aside& aside : mAside)
         names.push_back(aside.name);
@@ -198,7 +205,7 @@ StoredSettings::Entries StoredSettings::Base(const Found& copy) const {
 void StoredSettings::PutAside(Place place) {
     if (std::ranges::find(mAside, place, &Aside::place) != mAside.end())
         return;
-    mAside.push_back({place, NameAside(place, KeptAside())});
+    mAside.push_back({place, NameAside(place, NamesAside())});
 }
 
 } // namespace Engine

@@ -75,6 +75,8 @@ protected:
     virtual bool SetAside(Place place, const std::string& name) = 0;
     // A name for the copy to be kept under, other than those already given.
     virtual std::string NameAside(Place place, const std::vector<std::string>& given) const = 0;
+    // Where a copy kept under that name is, as the player is shown it.
+    virtual std::string PathOf(std::string_view name) const = 0;
     // Says on the log why a step of the flush failed, and keeps it as the flush's failure.
     void Fail(std::string line);
 
@@ -84,6 +86,7 @@ private:
         std::string name;
         bool done = false;
     };
+    std::vector<std::string> NamesAside() const;
     const Found* Copy(Place place) const;
     bool IsSound(const Found& copy, std::string_view key, const Readable& readable) const;
     bool HasEntry(const Found& copy, std::string_view key) const;

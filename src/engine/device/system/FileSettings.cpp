@@ -187,10 +187,10 @@ bool FileSettings::SetAside(Place place, const std::string& name) {
     if (!Exists(place))
         return true;
     // The name was given when the settings were opened, and may have been taken since.
-    std::string aside = fs::path(name).filename().string();
+    std::string aside = name;
     bool moved = RenameWithoutReplacing(mFolder.Number(), file, aside.c_str());
     if (!moved && errno == EEXIST) {
-        aside = fs::path(NameAside(place, {})).filename().string();
+        aside = NameAside(place, {});
         moved = RenameWithoutReplacing(mFolder.Number(), file, aside.c_str());
     }
     if (!moved) {
@@ -207,11 +207,11 @@ std::string FileSettings::NameAside(Place place, const std::vector<std::string>&
     const std::string first = std::string(NameOf(place)) + ".unreadable";
     std::string aside = first;
     // A folder that can no longer be looked into has no free name; the bound lets the setting aside fail instead.
-    for (int number = 2; number <= 1000 && (Taken(mFolder.Number(), aside.c_str()) ||
-                                            std::ranges::find(given, PathOf(aside)) != given.end());
+    for (int number = 2;
+         number <= 1000 && (Taken(mFolder.Number(), aside.c_str()) || std::ranges::find(given, aside) != given.end());
          ++number)
         aside = first + std::to_string(number);
-    return PathOf(aside);
+    return aside;
 }
 
 } // namespace Engine

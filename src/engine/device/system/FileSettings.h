@@ -30,7 +30,6 @@ private:
     FileSettings(const std::filesystem::path& folder, Use use);
 
     static const char* NameOf(Place place);
-    std::string PathOf(std::string_view name) const;
     bool MayChange() const;
     bool Write(Place place, const Entries& entries) override;
     bool Move(Place from, Place to) override;
@@ -38,6 +37,7 @@ private:
     bool Exists(Place place) const override;
     bool SetAside(Place place, const std::string& name) override;
     std::string NameAside(Place place, const std::vector<std::string>& given) const override;
+    std::string PathOf(std::string_view name) const override;
 
     std::filesystem::path mPath;
     Use mUse;
