@@ -48,7 +48,7 @@ private:
     }
     bool Sync() override { return true; }
     bool Exists(Place place) const override { return Stored(place).has_value(); }
-    bool SetAside(Place place, const std::string& /*name*/) override {
+    bool SetAside(Place place, std::string& /*name*/) override {
         if (auto copy = std::exchange(Stored(place), std::nullopt))
             mAside.push_back(std::move(*copy));
         return true;

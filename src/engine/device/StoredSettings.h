@@ -71,8 +71,9 @@ protected:
     // Makes the moves so far outlast a loss of power.
     virtual bool Sync() = 0;
     virtual bool Exists(Place place) const = 0;
-    // Keeps the copy where no flush overwrites it, under the name that `NameAside` gave.
-    virtual bool SetAside(Place place, const std::string& name) = 0;
+    // Keeps the copy where no flush overwrites it, under the name that `NameAside` gave, or where that was taken since,
+    // under another that `name` becomes.
+    virtual bool SetAside(Place place, std::string& name) = 0;
     // A name for the copy to be kept under, other than those already given.
     virtual std::string NameAside(Place place, const std::vector<std::string>& given) const = 0;
     // Where a copy kept under that name is, as the player is shown it.

@@ -352,6 +352,8 @@ TEST_F(FileSettingsTest, SetsADamagedCopyAsideUnderAFreeNameAndReplacesNothing) 
             EXPECT_EQ(settings->GetString("entry"), "save 2");
             settings->SetString("other", "changed");
             ASSERT_TRUE(settings->Flush());
+            EXPECT_THAT(settings->KeptAside(),
+                        testing::ElementsAre((folder.Path() / "settings.json.unreadable2").string()));
             settings.reset();
             looksAsItWas();
             EXPECT_EQ(folder.Read("settings.json.unreadable2"), "not json");

@@ -180,7 +180,7 @@ bool FileSettings::Exists(Place place) const {
     return mFolder.IsOpen() && Taken(mFolder.Number(), NameOf(place));
 }
 
-bool FileSettings::SetAside(Place place, const std::string& name) {
+bool FileSettings::SetAside(Place place, std::string& name) {
     if (!MayChange())
         return false;
     const char* file = NameOf(place);
@@ -200,6 +200,7 @@ bool FileSettings::SetAside(Place place, const std::string& name) {
         return false;
     }
     Log::Warning(fmt::format("{} could not be used whole, and was set aside as {}", PathOf(file), aside));
+    name = aside;
     return true;
 }
 

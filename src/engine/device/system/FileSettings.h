@@ -35,7 +35,7 @@ private:
     bool Move(Place from, Place to) override;
     bool Sync() override;
     bool Exists(Place place) const override;
-    bool SetAside(Place place, const std::string& name) override;
+    bool SetAside(Place place, std::string& name) override;
     std::string NameAside(Place place, const std::vector<std::string>& given) const override;
     std::string PathOf(std::string_view name) const override;
 
