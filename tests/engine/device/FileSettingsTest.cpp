@@ -267,12 +267,13 @@ TEST_F(FileSettingsTest, GoesOnFromTheNewestSoundCopyAndMovesNothingUntilItFlush
     }
 }
 
-// A link at the temporary copy's name is no copy of the game's, so it is neither read nor written through. A link at
-// the current one's is read, as the player may keep the save elsewhere, and so is one at the previous one's, which a
-// flush makes of it; they are renamed, never written into.
+// A link at the temporary copy's name, or at the scratch name that a flush writes its copy under, is no copy of the
+// game's, so it is neither read nor written through. A link at the current one's is read, as the player may keep the
+// save elsewhere, and so is one at the previous one's, which a flush makes of it; they are renamed, never written into.
 TEST_F(FileSettingsTest, WritesItsCopiesAsNewFilesOfItsOwnAndNeverThroughALink) {
     for (const std::string& elsewhere : {std::string("a file of the player's"), Checked("save 9")})
-        for (const std::string name : {"settings.json.tmp", "settings.json", "settings.json.bak"}) {
+        for (const std::string name :
+             {"settings.json.tmp.new", "settings.json.tmp", "settings.json", "settings.json.bak"}) {
             SCOPED_TRACE(name + " a link to " + elsewhere);
             const TempFolder folder, outside;
             outside.Write("elsewhere", elsewhere);
@@ -292,7 +293,8 @@ TEST_F(FileSettingsTest, WritesItsCopiesAsNewFilesOfItsOwnAndNeverThroughALink) 
                     ASSERT_TRUE(settings.Flush());
                     EXPECT_EQ(outside.Read("elsewhere"), elsewhere);
                     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.Path() / "settings.json")));
-                    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.Path() / "settings.json.tmp")));
+                    for (const char* gone : {"settings.json.tmp", "settings.json.tmp.new"})
+                        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.Path() / gone))) << gone;
                 }
             }
             EXPECT_EQ(FileSettings(folder.Path()).GetString("entry"), "save 11");
