@@ -145,7 +145,7 @@ TEST(DriverTest, FailsWhereItsLastSaveFailedAndSaysWhy) {
         const std::string named = each.start.under.empty() ? "saving" : "on a full disk";
         EXPECT_EQ(ended.Succeeded(), !each.fails) << each.script << ", " << named << ": " << ended.Describe();
         const std::string line = "\npellbolt-play: the game could not be saved as it closed: could not write " +
-                                 (folder.Path() / "save/settings.json.tmp").string() + ": No space left on device\n";
+                                 (folder.Path() / "save/settings.json.tmp.new").string() + ": No space left on device\n";
         EXPECT_EQ(ended.said.find(line) != std::string::npos, each.fails)
             << each.script << ", " << named << ": " << ended.said;
     }

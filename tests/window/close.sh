@@ -41,7 +41,7 @@ unsaved_close() {
   wait $tracer || status=$?
   [ $status = 1 ] || fail "exit status $status after a failed save in $1"
   [ "$(grep -c '^pellbolt:' "$scratch/said")" = 1 ] &&
-    grep -q '^pellbolt: .*could not be saved.*settings.json.tmp: No space left on device$' "$scratch/said" ||
+    grep -q '^pellbolt: .*could not be saved.*settings.json.tmp.new: No space left on device$' "$scratch/said" ||
     fail "the failed save in $1 was not told in one line: $(cat "$scratch/said")"
   cmp -s "$scratch/before" "$scratch/save/settings.json" || fail "the save before the failed one was not kept"
 }

@@ -20,9 +20,18 @@ arrange() {
   printf 'set tutorial done\nset floor 8\nset cash 777\nwait 1\nquit\n' | "$play" --data-dir "$saves" 2>/dev/null >&2
   printf 'set floor 9\nset cash 888\nwait 1\nquit\n' | "$play" --data-dir "$saves" 2>/dev/null >&2
 }
-# kill_at CALL N: strace's way to kill the program as it makes its Nth such call.
+# kill_at CALLS N: strace's way to kill the program as it makes its Nth call of one of them. Each is counted alone,
+# so naming both renameat and renameat2 finds the renames whichever the C library makes of them.
 kill_at() { echo "-e trace=$1 -e inject=$1:signal=SIGKILL:when=$2"; }
+# killed COMMAND...: runs it, and fails unless it was killed, saying so on the script's own stderr.
+exec 3>&2
+killed() {
+  local status=0
+  "$@" || status=$?
+  [ $status = 137 ] || fail "not killed, but ended with $status: $*" 2>&3
+}
 # play_game [WRAPPER...]: the game on the saves, asked to quit, which saves, once it has shown for a while. Its status.
+# shellcheck disable=SC2120
 play_game() {
   SDL_AUDIODRIVER=dummy "$@" "$game" --data-dir "$saves" 2>/dev/null &
   window=$(window_named Pellbolt) || fail "the game opened no window"
@@ -41,15 +50,16 @@ damage() {
 }
 
 # Each step, as the call that kills the flush after it, and the copy that holds the newest whole save then.
-steps=("renameat 1 settings.json.tmp" "renameat 2 settings.json.tmp" "fsync 2 settings.json"
-  "exit_group 1 settings.json")
+# The first rename puts the synced new copy at the temporary name.
+renames=renameat,renameat2
+steps=("$renames 2 settings.json.tmp" "$renames 3 settings.json.tmp" "fsync 2 settings.json" "exit_group 1 settings.json")
 for step in "${steps[@]}"; do
   read -r call n newest <<<"$step"
   # The play driver: it knows the cash it saved.
   arrange
   # shellcheck disable=SC2046
   said=$(printf 'set cash 999\nwait 2\nstate\nquit\n' |
-    strace -f -o /dev/null $(kill_at "$call" "$n") "$play" --data-dir "$saves" 2>/dev/null | tail -1) || true
+    killed strace -f -o /dev/null $(kill_at "$call" "$n") "$play" --data-dir "$saves" 2>/dev/null | tail -1)
   expected=$(sed -n 's/.*"cash":"\([0-9]*\)".*/\1/p' <<<"$said")
   [ -n "$expected" ] && [ "$expected" != 888 ] || fail "the driver, cut at $call $n: said $said"
   [ "$(cash "$saves")" = "$expected" ] || fail "the driver, cut at $call $n: went on with $(cash "$saves"), not $expected"
@@ -57,7 +67,7 @@ for step in "${steps[@]}"; do
   # The game, which saves as it is asked to quit.
   arrange
   # shellcheck disable=SC2046
-  play_game strace -f -o /dev/null $(kill_at "$call" "$n") && fail "the game, cut at $call $n, was not killed"
+  killed play_game strace -f -o /dev/null $(kill_at "$call" "$n")
   if [ "$newest" = settings.json.tmp ]; then
     [ -f "$saves/$newest" ] || fail "the game, cut at $call $n, left no $newest"
   fi
@@ -71,7 +81,7 @@ arrange
 previous=$(cash "$saves")
 # shellcheck disable=SC2046
 printf 'set cash 999\nwait 2\nquit\n' |
-  strace -f -o /dev/null $(kill_at renameat 1) "$play" --data-dir "$saves" >/dev/null 2>&1 || true
+  killed strace -f -o /dev/null $(kill_at $renames 2) "$play" --data-dir "$saves" >/dev/null 2>&1
 truncate -s -2 "$saves/settings.json.tmp"
 expected=$(alone "$saves/settings.json.tmp")
 [ -n "$expected" ] && [ "$expected" != "$previous" ] || fail "a temporary copy cut at its end holds $expected"
@@ -80,6 +90,58 @@ play_game || fail "a temporary copy cut at its end: the game failed"
 ends_whole "$saves/settings.json" && ends_whole "$saves/settings.json.bak" || fail "a cut copy was kept"
 [ "$(alone "$saves/settings.json.bak")" = "$previous" ] || fail "a temporary copy cut at its end became the previous"
 
+# A start on a temporary copy cut in its last bytes goes on from it, the one copy of the newest save. A flush that
+# fails, or is killed before its new copy is in place, leaves it there for the next start.
+torn() {
+  rm -rf "$saves" && mkdir "$saves"
+  printf 'set tutorial done\nset floor 12\nset cash 888\nwait 1\nquit\n' | "$play" --data-dir "$saves" 2>/dev/null >&2
+  printf 'set cash 999\nwait 1\nquit\n' | "$play" --data-dir "$saves" 2>/dev/null >&2
+  mv "$saves/settings.json" "$saves/settings.json.tmp"
+  cp "$saves/settings.json.bak" "$saves/settings.json"
+  truncate -s -2 "$saves/settings.json.tmp"
+  [ "$(cash "$saves")" = 999 ] || fail "a start on a torn temporary copy went on with $(cash "$saves")"
+}
+session='wait 1\npause\nresume\nwait 1\nquit\n'
+torn
+# shellcheck disable=SC2059
+printf "$session" | strace -f -o /dev/null -e trace=fsync,fdatasync -e inject=fsync,fdatasync:error=EIO \
+  "$play" --data-dir "$saves" >/dev/null 2>"$scratch/said" || true
+grep -q "^error: could not write .*settings.json.tmp.new: Input/output error" "$scratch/said" ||
+  fail "a save that could not be synced said $(cat "$scratch/said")"
+[ "$(cash "$saves")" = 999 ] || fail "saves that failed on a torn temporary copy lost it: $(cash "$saves")"
+# The new copy, opened and then written, under the name of its own; strace finds the open by that name and the write
+# by the file's path.
+for call in openat write; do
+  torn
+  # shellcheck disable=SC2059
+  # shellcheck disable=SC2046,SC2059
+  printf "$session" | killed strace -f -o /dev/null -P settings.json.tmp.new -P "$saves/settings.json.tmp.new" \
+    $(kill_at $call 1) "$play" --data-dir "$saves" >/dev/null 2>&1
+  [ "$(cash "$saves")" = 999 ] || fail "a save killed at the $call of its new copy lost the torn one: $(cash "$saves")"
+done
+
+# A folder that cannot be synced fails the save as a file does, while one that cannot be synced at all is no failure.
+# The renames before it stand, and the saves after it succeed. It starts on a whole temporary copy, so that the first
+# save ends the flush that was cut short before its own.
+for error in EIO EINVAL; do
+  arrange
+  # shellcheck disable=SC2046
+  printf 'set cash 999\nwait 2\nquit\n' |
+    killed strace -f -o /dev/null $(kill_at $renames 2) "$play" --data-dir "$saves" >/dev/null 2>&1
+  printf 'set cash 1000\nwait 1\npause\nresume\nwait 1\nquit\n' |
+    strace -f -o /dev/null -P "$saves" -e trace=fsync -e inject=fsync:error=$error:when=1 "$play" --data-dir "$saves" \
+      >/dev/null 2>"$scratch/said" || true
+  errors=$(grep '^error:' "$scratch/said" || true)
+  if [ $error = EIO ]; then
+    [ "$errors" = "error: could not sync the folder $saves: Input/output error" ] ||
+      fail "a folder that could not be synced said: $errors"
+  else
+    [ -z "$errors" ] || fail "a folder that cannot be synced at all said: $errors"
+  fi
+  [ "$(cash "$saves")" = 1000 ] || fail "after a folder that could not be synced ($error): $(cash "$saves")"
+  ends_whole "$saves/settings.json.bak" || fail "after a folder that could not be synced ($error): no whole previous copy"
+done
+
 # Links where the save goes: what they point at is never written, and the save is a file in the folder itself.
 for who in driver game; do
   arrange
@@ -87,8 +149,11 @@ for who in driver game; do
   cp "$scratch/elsewhere" "$scratch/elsewhere.before"
   ln -s "$scratch/elsewhere" "$saves/settings.json.tmp"
   if [ $who = driver ]; then
+    # Its clock file is written as the save is.
+    ln -sf "$scratch/elsewhere" "$saves/play-clock.txt"
     printf 'set cash 999\nwait 1\nquit\n' | "$play" --data-dir "$saves" >/dev/null 2>&1 ||
       fail "the driver could not save"
+    [ -f "$saves/play-clock.txt" ] && [ ! -L "$saves/play-clock.txt" ] || fail "the driver left its clock file a link"
   else
     play_game || fail "the game could not save"
   fi

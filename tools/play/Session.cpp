@@ -4,10 +4,17 @@
 #include "core/settings/DevSetting.h"
 #include "engine/device/Device.h"
 #include "engine/device/MemoryDesktop.h"
+#include "engine/device/system/Descriptor.h"
+#include "engine/device/system/NewFile.h"
 #include "engine/graphics/Screen.h"
 #include "engine/math/Random.h"
 #include "services/standins/StandIns.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 using namespace Engine;
@@ -48,7 +55,14 @@ Session::Session(const Options& options)
 }
 
 Session::~Session() {
-    std::ofstream(ClockFile()) << mClock->sinceBoot.count() << ' ' << mClock->universal.time_since_epoch().count();
+    const std::string clock =
+        fmt::format("{} {}", mClock->sinceBoot.count(), mClock->universal.time_since_epoch().count());
+    const Descriptor folder(::open(mFolder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const std::optional<std::string> failure =
+        folder.IsOpen() ? WriteNewFile(folder.Number(), mFolder.path, ClockFile().filename(), clock)
+                        : fmt::format("could not open {}: {}", mFolder.path.string(), std::strerror(errno));
+    if (failure)
+        Log::Error(*failure);
 }
 
 void Session::RunFrames(int count) {

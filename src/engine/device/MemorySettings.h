@@ -46,8 +46,9 @@ private:
         Stored(to) = std::exchange(Stored(from), std::nullopt);
         return true;
     }
+    bool Sync() override { return true; }
     bool Exists(Place place) const override { return Stored(place).has_value(); }
-    bool SetAside(Place place, const std::string& /*name*/) override {
+    bool SetAside(Place place, std::string& /*name*/) override {
         if (auto copy = std::exchange(Stored(place), std::nullopt))
             mAside.push_back(std::move(*copy));
         return true;
@@ -55,6 +56,7 @@ private:
     std::string NameAside(Place /*place*/, const std::vector<std::string>& given) const override {
         return "aside " + std::to_string(mAside.size() + given.size() + 1);
     }
+    std::string PathOf(std::string_view name) const override { return std::string(name); }
 
     std::array<std::optional<Entries>, 3> mStored;
     std::vector<Entries> mAside;

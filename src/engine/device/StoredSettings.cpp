@@ -31,18 +31,22 @@ void StoredSettings::SetString(std::string_view key, std::string_view text) {
 
 bool StoredSettings::Flush() {
     mFailure.clear();
-    if (!mChanged)
-        return true;
-    const bool stored =
-        Prepare() && Write(Place::Temporary, mEntries) &&
-        (mSource == Place::Previous || !Exists(Place::Current) || Move(Place::Current, Place::Previous)) &&
-        Move(Place::Temporary, Place::Current);
-    if (stored) {
+    if (mChanged) {
+        if (!Prepare() || !Write(Place::Temporary, mEntries) ||
+            !(mSource == Place::Previous || !Exists(Place::Current) || Move(Place::Current, Place::Previous)) ||
+            !Move(Place::Temporary, Place::Current))
+            return false;
         mSource = Place::Current;
         mCopies.clear();
         mChanged = false;
+        // Once the moves are done, a flush that failed only to sync them must not make them again: the current copy
+        // would take the previous one's place.
+        mUnsynced = true;
     }
-    return stored;
+    if (mUnsynced && !Sync())
+        return false;
+    mUnsynced = false;
+    return true;
 }
 
 void StoredSettings::Fail(std::string line) {
@@ -132,6 +136,13 @@ StoredSettings::Trust StoredSettings::Guard(std::string_view key, const Readable
 }
 
 std::vector<std::string> StoredSettings::KeptAside() const {
+    std::vector<std::string> paths;
+    for (const Aside& aside : mAside)
+        paths.push_back(PathOf(aside.name));
+    return paths;
+}
+
+std::vector<std::string> StoredSettings::NamesAside() const {
     std::vector<std::string> names;
     for (const Aside& aside : mAside)
         names.push_back(aside.name);
@@ -194,7 +205,7 @@ StoredSettings::Entries StoredSettings::Base(const Found& copy) const {
 void StoredSettings::PutAside(Place place) {
     if (std::ranges::find(mAside, place, &Aside::place) != mAside.end())
         return;
-    mAside.push_back({place, NameAside(place, KeptAside())});
+    mAside.push_back({place, NameAside(place, NamesAside())});
 }
 
 } // namespace Engine

@@ -37,7 +37,7 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     void SetString(std::string_view key, std::string_view text);
 
-    // Stores what has changed. After a failure the changes stay due, so the next flush tries again.
+    // Stores what has changed. After a failure what was not done stays due, so the next flush tries again.
     bool Flush();
     // Why the last flush failed, as the log said it; empty after one that succeeded.
     const std::string& LastFailure() const { return mFailure; }
@@ -68,11 +68,16 @@ protected:
     // What a subclass does to storage: each is false when it failed, having said why through `Fail`.
     virtual bool Write(Place place, const Entries& entries) = 0;
     virtual bool Move(Place from, Place to) = 0;
+    // Makes the moves so far outlast a loss of power.
+    virtual bool Sync() = 0;
     virtual bool Exists(Place place) const = 0;
-    // Keeps the copy where no flush overwrites it, under the name that `NameAside` gave.
-    virtual bool SetAside(Place place, const std::string& name) = 0;
+    // Keeps the copy where no flush overwrites it, under the name that `NameAside` gave, or where that was taken since,
+    // under another that `name` becomes.
+    virtual bool SetAside(Place place, std::string& name) = 0;
     // A name for the copy to be kept under, other than those already given.
     virtual std::string NameAside(Place place, const std::vector<std::string>& given) const = 0;
+    // Where a copy kept under that name is, as the player is shown it.
+    virtual std::string PathOf(std::string_view name) const = 0;
     // Says on the log why a step of the flush failed, and keeps it as the flush's failure.
     void Fail(std::string line);
 
@@ -82,6 +87,7 @@ private:
         std::string name;
         bool done = false;
     };
+    std::vector<std::string> NamesAside() const;
     const Found* Copy(Place place) const;
     bool IsSound(const Found& copy, std::string_view key, const Readable& readable) const;
     bool HasEntry(const Found& copy, std::string_view key) const;
@@ -99,6 +105,8 @@ private:
     std::string mFailure;
     std::set<std::string, std::less<>> mGuarded;
     bool mChanged = false;
+    // The copies are in place, but the last sync of their moves failed.
+    bool mUnsynced = false;
 };
 
 } // namespace Engine

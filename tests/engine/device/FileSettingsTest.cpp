@@ -38,6 +38,13 @@ std::string Checked(const std::string& entry, nlohmann::json others = nlohmann::
     return others.dump();
 }
 
+// The order that these tests' texts carry: the number after "save ".
+std::optional<std::uint64_t> OrderOf(std::string_view text) {
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data() + 5, text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
 class FileSettingsTest : public WorldTest {
 protected:
     void Store(const std::string& text) {
@@ -195,11 +202,9 @@ TEST_F(FileSettingsTest, GoesOnFromTheNewestSoundCopyAndMovesNothingUntilItFlush
     // Each copy's order is read once: it may have to be deciphered.
     const auto guard = [](StoredSettings& settings) {
         int orders = 0;
-        const auto order = [&orders](std::string_view text) -> std::optional<std::uint64_t> {
+        const auto order = [&orders](std::string_view text) {
             ++orders;
-            std::uint64_t number = 0;
-            const auto [end, error] = std::from_chars(text.data() + 5, text.data() + text.size(), number);
-            return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+            return OrderOf(text);
         };
         const Trust trust = settings.Guard("entry", Readable, order);
         EXPECT_LE(orders, 3);
@@ -262,12 +267,13 @@ TEST_F(FileSettingsTest, GoesOnFromTheNewestSoundCopyAndMovesNothingUntilItFlush
     }
 }
 
-// A link at the temporary copy's name is no copy of the game's, so it is neither read nor written through. A link at
-// the current one's is read, as the player may keep the save elsewhere, and so is one at the previous one's, which a
-// flush makes of it; they are renamed, never written into.
+// A link at the temporary copy's name, or at the scratch name that a flush writes its copy under, is no copy of the
+// game's, so it is neither read nor written through. A link at the current one's is read, as the player may keep the
+// save elsewhere, and so is one at the previous one's, which a flush makes of it; they are renamed, never written into.
 TEST_F(FileSettingsTest, WritesItsCopiesAsNewFilesOfItsOwnAndNeverThroughALink) {
     for (const std::string& elsewhere : {std::string("a file of the player's"), Checked("save 9")})
-        for (const std::string name : {"settings.json.tmp", "settings.json", "settings.json.bak"}) {
+        for (const std::string name :
+             {"settings.json.tmp.new", "settings.json.tmp", "settings.json", "settings.json.bak"}) {
             SCOPED_TRACE(name + " a link to " + elsewhere);
             const TempFolder folder, outside;
             outside.Write("elsewhere", elsewhere);
@@ -287,7 +293,8 @@ TEST_F(FileSettingsTest, WritesItsCopiesAsNewFilesOfItsOwnAndNeverThroughALink) 
                     ASSERT_TRUE(settings.Flush());
                     EXPECT_EQ(outside.Read("elsewhere"), elsewhere);
                     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.Path() / "settings.json")));
-                    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.Path() / "settings.json.tmp")));
+                    for (const char* gone : {"settings.json.tmp", "settings.json.tmp.new"})
+                        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.Path() / gone))) << gone;
                 }
             }
             EXPECT_EQ(FileSettings(folder.Path()).GetString("entry"), "save 11");
@@ -347,6 +354,8 @@ TEST_F(FileSettingsTest, SetsADamagedCopyAsideUnderAFreeNameAndReplacesNothing) 
             EXPECT_EQ(settings->GetString("entry"), "save 2");
             settings->SetString("other", "changed");
             ASSERT_TRUE(settings->Flush());
+            EXPECT_THAT(settings->KeptAside(),
+                        testing::ElementsAre((folder.Path() / "settings.json.unreadable2").string()));
             settings.reset();
             looksAsItWas();
             EXPECT_EQ(folder.Read("settings.json.unreadable2"), "not json");
@@ -394,30 +403,34 @@ TEST_F(FileSettingsTest, RefusesASaveThatIsNoFileOrMayNotBeReadAndLeavesItAsItIs
     EXPECT_FALSE(std::filesystem::exists(mFolder.Path() / "settings.json.unreadable"));
 }
 
-// A flush that fails says which file and which step, changes nothing that counts, and is tried again.
+// A flush that fails says which file and which step, leaves the copy that a start goes on from as it was, and is
+// tried again. A start on a temporary copy cut in its last bytes goes on from it, and so must the next start.
 TEST_F(FileSettingsTest, ReportsAFlushThatFailsAndTriesAgain) {
     struct Case {
         const char* what;
+        bool torn;
         std::function<void()> fail, mend;
         std::string error;
     };
     const fs::path previous = mFolder.Path() / "settings.json.bak";
+    const std::string scratch = (mFolder.Path() / "settings.json.tmp.new").string();
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit fullDisk{1000, usual.rlim_max};
     void (*handler)(int) = nullptr;
+    const auto fillTheDisk = [&] {
+        handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &fullDisk);
+    };
+    const auto emptyTheDisk = [&] {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+    };
+    const std::string fullDiskError = fmt::format("could not write {}: File too large", scratch);
     const Case cases[] = {
-        {"a full disk",
-         [&] {
-             handler = std::signal(SIGXFSZ, SIG_IGN);
-             setrlimit(RLIMIT_FSIZE, &fullDisk);
-         },
-         [&] {
-             setrlimit(RLIMIT_FSIZE, &usual);
-             std::signal(SIGXFSZ, handler);
-         },
-         fmt::format("could not write {}: File too large", (mFolder.Path() / "settings.json.tmp").string())},
-        {"a folder where the previous copy goes",
+        {"a full disk", false, fillTheDisk, emptyTheDisk, fullDiskError},
+        {"a full disk after a start on a torn temporary copy", true, fillTheDisk, emptyTheDisk, fullDiskError},
+        {"a folder where the previous copy goes", false,
          [&] {
              fs::remove(previous);
              fs::create_directories(previous / "inside");
@@ -426,11 +439,25 @@ TEST_F(FileSettingsTest, ReportsAFlushThatFailsAndTriesAgain) {
          fmt::format("could not rename {} to settings.json.bak: Is a directory",
                      (mFolder.Path() / "settings.json").string())},
     };
-    for (const auto& [what, fail, mend, error] : cases) {
+    const std::string newest = Checked("save 3");
+    // What a start would go on from.
+    const auto look = [this] {
+        std::unique_ptr<StoredSettings> settings = FileSettings::ToRead(mFolder.Path());
+        settings->Guard("entry", Readable, OrderOf);
+        return settings;
+    };
+    for (const auto& [what, torn, fail, mend, error] : cases) {
         SCOPED_TRACE(what);
-        Store("safe");
+        fs::remove_all(mFolder.Path());
+        mFolder.Write("settings.json.bak", Checked("save 1"));
+        mFolder.Write("settings.json", Checked("save 2"));
+        if (torn)
+            mFolder.Write("settings.json.tmp", newest.substr(0, newest.size() - 1));
+        const std::string entry = torn ? "save 3" : "save 2";
         FileSettings settings(mFolder.Path());
-        settings.SetString("key", std::string(5000, 'x'));
+        settings.Guard("entry", Readable, OrderOf);
+        ASSERT_EQ(settings.GetString("entry"), entry);
+        settings.SetString("other", std::string(5000, 'x'));
         ClearLog();
         fail();
         const bool flushed = settings.Flush();
@@ -438,10 +465,12 @@ TEST_F(FileSettingsTest, ReportsAFlushThatFailsAndTriesAgain) {
         EXPECT_FALSE(flushed);
         EXPECT_THAT(mErrors, testing::ElementsAre(error));
         EXPECT_EQ(settings.LastFailure(), error);
-        EXPECT_THAT(mFolder.Read("settings.json"), HasSubstr("safe"));
+        EXPECT_EQ(look()->GetString("entry"), entry);
         EXPECT_TRUE(settings.Flush());
         EXPECT_EQ(settings.LastFailure(), "");
-        EXPECT_THAT(mFolder.Read("settings.json"), HasSubstr("xxxx"));
+        EXPECT_EQ(look()->GetString("entry"), entry);
+        EXPECT_EQ(look()->GetString("other"), std::string(5000, 'x'));
+        EXPECT_THAT(ReadSettingsText(mFolder.Read("settings.json")).problems, testing::IsEmpty());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Refusal.h"
+#include "engine/device/system/NewFile.h"
 #include "engine/device/system/SettingsText.h"
 
 #include <fcntl.h>
@@ -75,17 +76,6 @@ std::optional<std::string> ReadSave(int folder, const char* name, const std::str
     return text;
 }
 
-// 0, or why the text is not all on the disk.
-int WriteAndSync(int file, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = TEMP_FAILURE_RETRY(::write(file, text.data(), text.size()));
-        if (written <= 0)
-            return written < 0 ? errno : EIO;
-        text.remove_prefix(written);
-    }
-    return ::fsync(file) == 0 ? 0 : errno;
-}
-
 // False, with EEXIST, when something lies at the new name. A file system that cannot rename on that condition is
 // asked first, which leaves only a moment for another program to put something there.
 bool RenameWithoutReplacing(int folder, const char* from, const char* to) {
@@ -157,24 +147,13 @@ bool FileSettings::MayChange() const {
 bool FileSettings::Write(Place place, const Entries& entries) {
     if (!MayChange())
         return false;
-    const char* name = NameOf(place);
-    // Whatever lies at the name is not the game's to write into, a link least of all: the copy is a new file.
-    if (::unlinkat(mFolder.Number(), name, 0) != 0 && errno != ENOENT) {
-        const int error = errno;
-        Fail(fmt::format("could not remove {}: {}", PathOf(name), Why(error)));
-        return false;
-    }
     const nlohmann::json root = entries;
     const std::string text = root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    const Descriptor file(
-        ::openat(mFolder.Number(), name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    const int error = file.IsOpen() ? WriteAndSync(file.Number(), text) : errno;
-    if (error == 0)
-        return true;
-    if (file.IsOpen())
-        ::unlinkat(mFolder.Number(), name, 0);
-    Fail(fmt::format("could not write {}: {}", PathOf(name), Why(error)));
-    return false;
+    if (std::optional<std::string> failure = WriteNewFile(mFolder.Number(), mPath, NameOf(place), text)) {
+        Fail(std::move(*failure));
+        return false;
+    }
+    return true;
 }
 
 bool FileSettings::Move(Place from, Place to) {
@@ -185,27 +164,33 @@ bool FileSettings::Move(Place from, Place to) {
         Fail(fmt::format("could not rename {} to {}: {}", PathOf(NameOf(from)), NameOf(to), Why(error)));
         return false;
     }
-    // Once the current copy is in place, it stays there.
-    if (to == Place::Current)
-        ::fsync(mFolder.Number());
     return true;
+}
+
+// A folder that cannot be synced at all keeps its names as the file system does, which is no failure of the flush.
+bool FileSettings::Sync() {
+    if (::fsync(mFolder.Number()) == 0 || errno == EINVAL)
+        return true;
+    const int error = errno;
+    Fail(fmt::format("could not sync the folder {}: {}", mPath.string(), Why(error)));
+    return false;
 }
 
 bool FileSettings::Exists(Place place) const {
     return mFolder.IsOpen() && Taken(mFolder.Number(), NameOf(place));
 }
 
-bool FileSettings::SetAside(Place place, const std::string& name) {
+bool FileSettings::SetAside(Place place, std::string& name) {
     if (!MayChange())
         return false;
     const char* file = NameOf(place);
     if (!Exists(place))
         return true;
     // The name was given when the settings were opened, and may have been taken since.
-    std::string aside = fs::path(name).filename().string();
+    std::string aside = name;
     bool moved = RenameWithoutReplacing(mFolder.Number(), file, aside.c_str());
     if (!moved && errno == EEXIST) {
-        aside = fs::path(NameAside(place, {})).filename().string();
+        aside = NameAside(place, {});
         moved = RenameWithoutReplacing(mFolder.Number(), file, aside.c_str());
     }
     if (!moved) {
@@ -215,6 +200,7 @@ bool FileSettings::SetAside(Place place, const std::string& name) {
         return false;
     }
     Log::Warning(fmt::format("{} could not be used whole, and was set aside as {}", PathOf(file), aside));
+    name = aside;
     return true;
 }
 
@@ -222,11 +208,11 @@ std::string FileSettings::NameAside(Place place, const std::vector<std::string>&
     const std::string first = std::string(NameOf(place)) + ".unreadable";
     std::string aside = first;
     // A folder that can no longer be looked into has no free name; the bound lets the setting aside fail instead.
-    for (int number = 2; number <= 1000 && (Taken(mFolder.Number(), aside.c_str()) ||
-                                            std::ranges::find(given, PathOf(aside)) != given.end());
+    for (int number = 2;
+         number <= 1000 && (Taken(mFolder.Number(), aside.c_str()) || std::ranges::find(given, aside) != given.end());
          ++number)
         aside = first + std::to_string(number);
-    return PathOf(aside);
+    return aside;
 }
 
 } // namespace Engine

@@ -9,10 +9,11 @@
 namespace Engine {
 
 // Stored settings as one flat JSON object, settings.json, with the previous one beside it as settings.json.bak. A
-// flush writes and syncs settings.json.tmp before the renames, so wherever it is cut short one of the three is whole. A
-// file that cannot be read whole is set aside, never overwritten. A save that is not a regular file, or may not be
-// read, is refused. Every name is taken in the folder that was opened, and nothing is written but a new file of its
-// own: whatever lay at the temporary name is removed first, and nothing is set aside over anything.
+// flush writes and syncs its copy under a scratch name, settings.json.tmp.new, and only then renames it over
+// settings.json.tmp and on into place, and syncs the folder, so wherever it fails or is cut short, the newest whole
+// copy of the three is still there. A start never reads the scratch name. A file that cannot be read whole is set
+// aside, never overwritten. A save that is not a regular file, or may not be read, is refused. Every name is taken in
+// the folder that was opened, and nothing is written but a new file of its own, and nothing is set aside over anything.
 class FileSettings : public StoredSettings {
 public:
     // Holds the folder for as long as it lives. Throws, with a line for the user, when the folder cannot be written to
@@ -29,13 +30,14 @@ private:
     FileSettings(const std::filesystem::path& folder, Use use);
 
     static const char* NameOf(Place place);
-    std::string PathOf(std::string_view name) const;
     bool MayChange() const;
     bool Write(Place place, const Entries& entries) override;
     bool Move(Place from, Place to) override;
+    bool Sync() override;
     bool Exists(Place place) const override;
-    bool SetAside(Place place, const std::string& name) override;
+    bool SetAside(Place place, std::string& name) override;
     std::string NameAside(Place place, const std::vector<std::string>& given) const override;
+    std::string PathOf(std::string_view name) const override;
 
     std::filesystem::path mPath;
     Use mUse;
