@@ -8,8 +8,12 @@
 namespace Pellbolt {
 
 void CheckTheClosingSave() {
-    if (const GameData* game = GameData::Instance(); game && game->LastSaveFailed())
-        throw Engine::Refusal(Engine::Refusal::Kind::SaveFailed, {Engine::Device::GetSettings().LastFailure()});
+    const GameData* game = GameData::Instance();
+    // Another flush as the game closed, such as the analytics queue's, tries again what the save left due: where it
+    // succeeded, the save is on the disk after all.
+    const std::string& failure = Engine::Device::GetSettings().LastFailure();
+    if (game && game->LastSaveFailed() && !failure.empty())
+        throw Engine::Refusal(Engine::Refusal::Kind::SaveFailed, {failure});
 }
 
 } // namespace Pellbolt

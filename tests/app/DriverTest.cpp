@@ -145,10 +145,27 @@ TEST(DriverTest, FailsWhereItsLastSaveFailedAndSaysWhy) {
         const std::string named = each.start.under.empty() ? "saving" : "on a full disk";
         EXPECT_EQ(ended.Succeeded(), !each.fails) << each.script << ", " << named << ": " << ended.Describe();
         const std::string line = "\npellbolt-play: the game could not be saved as it closed: could not write " +
-                                 (folder.Path() / "save/settings.json.tmp.new").string() + ": No space left on device\n";
+                                 (folder.Path() / "save/settings.json.tmp.new").string() +
+                                 ": No space left on device\n";
         EXPECT_EQ(ended.said.find(line) != std::string::npos, each.fails)
             << each.script << ", " << named << ": " << ended.said;
     }
+}
+
+// A stored queue of analytics events is stored again as the game closes, after its save. Where that flush stores what
+// the save could not, nothing was lost.
+TEST(DriverTest, ASaveThatTheFlushAfterItStoredIsNoFailure) {
+    const TempFolder folder;
+    ASSERT_TRUE(PlayAsAProgram(folder, "wait 2\nquit").Succeeded());
+    std::string settings = folder.Read("save/settings.json");
+    settings.insert(settings.find('{') + 1, R"("FailedEvents": "[]",)");
+    folder.Write("save/settings.json", settings);
+    const Start fullOnce{
+        .under = {"strace", "-f", "-o", "/dev/null", "-e", "trace=fsync", "-e", "inject=fsync:error=ENOSPC:when=1"}};
+    const Ended ended = PlayAsAProgram(folder, "set gold 5\nwait 2\nquit", fullOnce);
+    EXPECT_THAT(ended.said, HasSubstr("No space left on device"));
+    EXPECT_TRUE(ended.Succeeded()) << ended.Describe();
+    EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = folder.Path() / "save"}), HasSubstr(R"("gold":5,)"));
 }
 
 TEST(DriverTest, ASightLooksAgainOnceTheTreeHasChanged) {
