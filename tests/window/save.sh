@@ -113,7 +113,6 @@ grep -q "^error: could not write .*settings.json.tmp.new: Input/output error" "$
 # by the file's path.
 for call in openat write; do
   torn
-  # shellcheck disable=SC2059
   # shellcheck disable=SC2046,SC2059
   printf "$session" | killed strace -f -o /dev/null -P settings.json.tmp.new -P "$saves/settings.json.tmp.new" \
     $(kill_at $call 1) "$play" --data-dir "$saves" >/dev/null 2>&1
