@@ -85,6 +85,20 @@ Ended PlayAsAProgram(const TempFolder& folder, const std::string& script, const 
     for (std::string& word : words)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
+    // The leak check of a sanitized build cannot run under a tracer, and would fail the program at its end.
+    const bool traced = !start.under.empty();
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable)
+        if (!traced || !std::string_view(*variable).starts_with("ASAN_OPTIONS="))
+            variables.emplace_back(*variable);
+    if (traced) {
+        const char* options = std::getenv("ASAN_OPTIONS");
+        variables.push_back(std::string("ASAN_OPTIONS=") + (options ? options : "") + ":detect_leaks=0");
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : variables)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
     const std::string said = folder.Path() / "said";
     int ends[2];
     EXPECT_EQ(pipe(ends), 0);
@@ -100,7 +114,7 @@ Ended PlayAsAProgram(const TempFolder& folder, const std::string& script, const 
             dup2(ends[1], STDOUT_FILENO);
             dup2(open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
         }
-        execvp(arguments[0], arguments.data());
+        execvpe(arguments[0], arguments.data(), environment.data());
         _exit(127);
     }
     close(ends[1]);
