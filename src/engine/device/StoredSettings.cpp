@@ -23,7 +23,10 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view fal
 
 void StoredSettings::SetString(std::string_view key, std::string_view text) {
     const auto [entry, added] = mEntries.try_emplace(std::string(key));
-    mChanged |= added || entry->second != text;
+    if (added || entry->second != text) {
+        mChanged = true;
+        mInPlace = false;
+    }
     entry->second = text;
     if (mGuarded.contains(key))
         SetString(CheckKey(key), Sha256Hex(text));
@@ -32,8 +35,10 @@ void StoredSettings::SetString(std::string_view key, std::string_view text) {
 bool StoredSettings::Flush() {
     mFailure.clear();
     if (mChanged) {
-        if (!Prepare() || !Write(Place::Temporary, mEntries) ||
-            !(mSource == Place::Previous || !Exists(Place::Current) || Move(Place::Current, Place::Previous)) ||
+        if (!Prepare() || !Write(Place::Temporary, mEntries))
+            return false;
+        mInPlace = true;
+        if (!(mSource == Place::Previous || !Exists(Place::Current) || Move(Place::Current, Place::Previous)) ||
             !Move(Place::Temporary, Place::Current))
             return false;
         mSource = Place::Current;
@@ -173,6 +178,7 @@ void StoredSettings::Adopt(std::vector<Found> copies) {
         PutAside(copy.place);
     }
     mChanged = false;
+    mInPlace = true;
 }
 
 const StoredSettings::Found* StoredSettings::Copy(Place place) const {

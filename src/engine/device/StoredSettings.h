@@ -41,6 +41,9 @@ public:
     bool Flush();
     // Why the last flush failed, as the log said it; empty after one that succeeded.
     const std::string& LastFailure() const { return mFailure; }
+    // Whether a start would now go on from the texts in use, though a flush that failed may have left their copy to
+    // be synced, or at the temporary name.
+    bool InPlace() const { return mInPlace; }
 
     // From now on the key's text has a check beside it. A copy's text is sound when it is not empty, matches its
     // check and is `readable`; one stored without a check needs only the last two, unless its copy lost other keys.
@@ -105,6 +108,7 @@ private:
     std::string mFailure;
     std::set<std::string, std::less<>> mGuarded;
     bool mChanged = false;
+    bool mInPlace = true;
     // The copies are in place, but the last sync of their moves failed.
     bool mUnsynced = false;
 };
