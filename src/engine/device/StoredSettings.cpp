@@ -34,21 +34,26 @@ void StoredSettings::SetString(std::string_view key, std::string_view text) {
 
 bool StoredSettings::Flush() {
     mFailure.clear();
-    if (mChanged) {
-        if (!Prepare() || !Write(Place::Temporary, mEntries))
-            return false;
-        mInPlace = true;
-        if (!(mSource == Place::Previous || !Exists(Place::Current) || Move(Place::Current, Place::Previous)) ||
-            !Move(Place::Temporary, Place::Current))
-            return false;
-        mSource = Place::Current;
-        mCopies.clear();
-        mChanged = false;
-        // Once the moves are done, a flush that failed only to sync them must not make them again: the current copy
-        // would take the previous one's place.
-        mUnsynced = true;
-    }
-    if (mUnsynced && !Sync())
+    if (!mChanged && !mUnsynced)
+        return true;
+    if (!FinishTheCutFlush() || !Write(Place::Temporary, mEntries))
+        return false;
+    mInPlace = true;
+    if (!SetAsideWhatIsDue())
+        return false;
+    // The current copy becomes the previous one, but for the copy that the game went on from, and one whose sync
+    // failed: a second sync may succeed although what the first was to keep never reached the disk, so the new copy
+    // replaces it.
+    const bool keepThePrevious = mUnsynced || (mSource == Place::Previous && Exists(Place::Previous));
+    if (!keepThePrevious && Exists(Place::Current) && !Move(Place::Current, Place::Previous))
+        return false;
+    if (!Move(Place::Temporary, Place::Current))
+        return false;
+    mSource = Place::Current;
+    mCopies.clear();
+    mChanged = false;
+    mUnsynced = true;
+    if (!Sync())
         return false;
     mUnsynced = false;
     return true;
@@ -59,24 +64,30 @@ void StoredSettings::Fail(std::string line) {
     mFailure = std::move(line);
 }
 
-// What the first flush must do before its write, each step taken once even when a later one fails.
-bool StoredSettings::Prepare() {
+// A flush cut short once its copy was whole at the temporary name ends as it would have, so that the copy the game
+// went on from becomes the previous one. One cut inside its write is no file to keep: the new copy replaces it.
+bool StoredSettings::FinishTheCutFlush() {
+    if (mSource != Place::Temporary || !Copy(Place::Temporary)->problems.empty())
+        return true;
+    if (!SetAsideWhatIsDue() || (Exists(Place::Current) && !Move(Place::Current, Place::Previous)) ||
+        !Move(Place::Temporary, Place::Current))
+        return false;
+    mSource = Place::Current;
+    return true;
+}
+
+// Called only once a copy at least as new as the one the game went on from is at the temporary name, which is never
+// set aside; it is synced first, so that it is there after a loss of power too. Each copy is set aside once, even
+// when a later one fails.
+bool StoredSettings::SetAsideWhatIsDue() {
+    if (std::ranges::all_of(mAside, &Aside::done))
+        return true;
+    if (!Sync())
+        return false;
     for (Aside& aside : mAside) {
         if (!aside.done && !SetAside(aside.place, aside.name))
             return false;
         aside.done = true;
-    }
-    // The flush that was cut short ends as it would have, so that the previous copy is the one before it. One cut
-    // inside its write is no file to keep: this flush writes what was read of it afresh, and the current copy becomes
-    // the previous one.
-    if (mSource == Place::Temporary) {
-        if (Copy(Place::Temporary)->problems.empty()) {
-            if (Exists(Place::Current) && !Move(Place::Current, Place::Previous))
-                return false;
-            if (!Move(Place::Temporary, Place::Current))
-                return false;
-        }
-        mSource = Place::Current;
     }
     return true;
 }
@@ -119,6 +130,9 @@ StoredSettings::Trust StoredSettings::Guard(std::string_view key, const Readable
         return Trust::Restored;
     }
 
+    // A temporary copy whose entry is damaged is no flush to finish: the next one's copy replaces it.
+    if (mSource == Place::Temporary && HasEntry(*Copy(Place::Temporary), key))
+        mSource.reset();
     const auto held = std::ranges::count_if(
         mCopies, [&](const Found& copy) { return copy.place != Place::Temporary && HasEntry(copy, key); });
     if (held == 0)

@@ -14,7 +14,8 @@ namespace Engine {
 // Texts by key that outlast the program once they are flushed. Storage holds up to three copies: the current one,
 // the previous one and a temporary one that a flush writes before it takes the current one's place. A subclass says
 // where they go; this class decides which copy counts and what a flush does with each. Opening moves nothing: what
-// must be set aside is set aside just before the first flush that replaces it.
+// must be set aside is set aside by the first flush, once a copy at least as new as the one in use is safe at a name
+// that a start reads, so that wherever a flush fails or is cut short, a start finds one.
 class StoredSettings {
 public:
     using Entries = std::map<std::string, std::string, std::less<>>;
@@ -97,7 +98,8 @@ private:
     Entries Base(const Found& copy) const;
     void PutAside(Place place);
     void Note(std::string line) { mNotes.push_back(std::move(line)); }
-    bool Prepare();
+    bool FinishTheCutFlush();
+    bool SetAsideWhatIsDue();
 
     Entries mEntries;
     std::vector<Found> mCopies;

@@ -19,9 +19,9 @@ private:
     }
 };
 
-// The copies were moved into place before the sync failed, so the flush that tries again syncs them, and moves
-// nothing: moving them again would put the current copy in the previous one's place.
-TEST(StoredSettingsTest, AFlushThatFailedOnlyToSyncIsTriedAgainWithoutMovingTheCopies) {
+// The copies were moved into place before the sync failed, so the flush that tries again writes the current one again,
+// since a second sync may succeed without it ever reaching the disk, and moves nothing to the previous one's place.
+TEST(StoredSettingsTest, AFlushThatFailedOnlyToSyncWritesTheCurrentCopyAgainAndKeepsThePrevious) {
     SettingsThatMayNotSync settings;
     settings.SetString("key", "first");
     ASSERT_TRUE(settings.Flush());
@@ -32,7 +32,7 @@ TEST(StoredSettingsTest, AFlushThatFailedOnlyToSyncIsTriedAgainWithoutMovingTheC
     EXPECT_FALSE(settings.Flush());
     settings.failing = false;
     EXPECT_TRUE(settings.Flush());
-    EXPECT_EQ(settings.WriteCount(), 2);
+    EXPECT_EQ(settings.WriteCount(), 4);
 
     // The previous copy is still the first.
     settings.Reopen();
