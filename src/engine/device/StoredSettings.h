@@ -84,6 +84,8 @@ protected:
     virtual std::string PathOf(std::string_view name) const = 0;
     // Says on the log why a step of the flush failed, and keeps it as the flush's failure.
     void Fail(std::string line);
+    // The names given to the copies to be set aside.
+    std::vector<std::string> NamesAside() const;
 
 private:
     struct Aside {
@@ -91,7 +93,6 @@ private:
         std::string name;
         bool done = false;
     };
-    std::vector<std::string> NamesAside() const;
     const Found* Copy(Place place) const;
     bool IsSound(const Found& copy, std::string_view key, const Readable& readable) const;
     bool HasEntry(const Found& copy, std::string_view key) const;

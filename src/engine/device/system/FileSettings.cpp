@@ -190,7 +190,7 @@ bool FileSettings::SetAside(Place place, std::string& name) {
     std::string aside = name;
     bool moved = RenameWithoutReplacing(mFolder.Number(), file, aside.c_str());
     if (!moved && errno == EEXIST) {
-        aside = NameAside(place, {});
+        aside = NameAside(place, NamesAside());
         moved = RenameWithoutReplacing(mFolder.Number(), file, aside.c_str());
     }
     if (!moved) {
