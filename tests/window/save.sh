@@ -119,21 +119,66 @@ for call in openat write; do
   [ "$(cash "$saves")" = 999 ] || fail "a save killed at the $call of its new copy lost the torn one: $(cash "$saves")"
 done
 
+# A current copy with a slip beside a sound entry: the game goes on from it, and sets it aside only once the new copy
+# is safe. Saves that fail, or are killed at any call of theirs up to the new copy's place, leave a start going on from
+# it or from the new copy, with or without the previous copy beside it.
+slipped() {
+  rm -rf "$saves" && mkdir "$saves"
+  printf 'set tutorial done\nset floor 12\nset cash 888\nwait 1\nquit\n' | "$play" --data-dir "$saves" 2>/dev/null >&2
+  printf 'set cash 999\nwait 1\nquit\n' | "$play" --data-dir "$saves" 2>/dev/null >&2
+  truncate -s -2 "$saves/settings.json"
+  [ "$(cash "$saves")" = 999 ] || fail "a start on a current copy with a slip went on with $(cash "$saves")"
+}
+# kept HOW: a start goes on from the slipped copy or a newer one, and so it does without the previous copy.
+kept() {
+  rm -rf "$scratch/without" && cp -a "$saves" "$scratch/without" && rm -f "$scratch/without/settings.json.bak"
+  for folder in "$saves" "$scratch/without"; do
+    found=$(cash "$folder")
+    [ -n "$found" ] && [ "$found" -ge 999 ] || fail "a slipped current copy, $1: $folder went on with ${found:-nothing}"
+  done
+}
+slipped
+# shellcheck disable=SC2059
+printf "$session" | strace -f -o /dev/null -e trace=fsync -e inject=fsync:error=ENOSPC "$play" --data-dir "$saves" \
+  >/dev/null 2>&1 && fail "saves whose every sync failed succeeded"
+kept "every sync failing"
+for call in openat write fsync renameat; do
+  slipped
+  # shellcheck disable=SC2046,SC2059
+  printf "$session" | killed strace -f -o /dev/null -P settings.json.tmp.new -P "$saves/settings.json.tmp.new" \
+    $(kill_at $call 1) "$play" --data-dir "$saves" >/dev/null 2>&1
+  kept "killed at the $call of its new copy"
+done
+# Then the folder's sync, the setting aside, the rename into place and the last sync.
+for step in "fsync 2" "renameat2 1" "renameat 2" "fsync 3"; do
+  read -r call n <<<"$step"
+  slipped
+  # shellcheck disable=SC2046,SC2059
+  printf "$session" | killed strace -f -o /dev/null $(kill_at "$call" "$n") "$play" --data-dir "$saves" >/dev/null 2>&1
+  kept "killed at its call $n of $call"
+done
+[ -f "$saves/settings.json.unreadable" ] || fail "a slipped current copy was not set aside before the last rename"
+
 # A folder that cannot be synced fails the save as a file does, while one that cannot be synced at all is no failure.
-# The renames before it stand, and the saves after it succeed. It starts on a whole temporary copy, so that the first
-# save ends the flush that was cut short before its own.
+# The renames before it stand, and the saves after it succeed: the first of them writes its copy again, over the current
+# one, and moves nothing to the previous name. It starts on a whole temporary copy, so that the first save ends the
+# flush that was cut short before its own.
 for error in EIO EINVAL; do
   arrange
   # shellcheck disable=SC2046
   printf 'set cash 999\nwait 2\nquit\n' |
     killed strace -f -o /dev/null $(kill_at $renames 2) "$play" --data-dir "$saves" >/dev/null 2>&1
   printf 'set cash 1000\nwait 1\npause\nresume\nwait 1\nquit\n' |
-    strace -f -o /dev/null -P "$saves" -e trace=fsync -e inject=fsync:error=$error:when=1 "$play" --data-dir "$saves" \
-      >/dev/null 2>"$scratch/said" || true
+    strace -f -o "$scratch/calls" -P "$saves" -e trace=fsync,openat,renameat -e inject=fsync:error=$error:when=1 \
+      "$play" --data-dir "$saves" >/dev/null 2>"$scratch/said" || true
   errors=$(grep '^error:' "$scratch/said" || true)
   if [ $error = EIO ]; then
     [ "$errors" = "error: could not sync the folder $saves: Input/output error" ] ||
       fail "a folder that could not be synced said: $errors"
+    awk '/INJECTED/ {after = 1; next} after && /fsync/ {exit} after' "$scratch/calls" >"$scratch/retry"
+    grep -q '"settings.json.tmp.new", O_WRONLY' "$scratch/retry" || fail "the save after a failed sync wrote nothing"
+    ! grep -q '"settings.json", [0-9]*, "settings.json.bak"' "$scratch/retry" ||
+      fail "the save after a failed sync moved the current copy to the previous name"
   else
     [ -z "$errors" ] || fail "a folder that cannot be synced at all said: $errors"
   fi
