@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -56,10 +57,12 @@ TEST(DriverTest, QuittingSavesAndBeingKilledDoesNot) {
     EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = folder.Path()}), HasSubstr(R"("gold":7,)"));
 }
 
-// How the driver is started as a program: under another one where `under` names it, and with its standard streams
-// closed, or else with its answers going into a pipe that nobody reads and its stderr into a file.
+// How the driver is started as a program: under another one where `under` names it, with at most so many bytes to a
+// file, and with its standard streams closed, or else with its answers going into a pipe that nobody reads and its
+// stderr into a file.
 struct Start {
     std::vector<std::string> under;
+    rlim_t fileSizeLimit = RLIM_INFINITY;
     bool streamsClosed = false;
 };
 
@@ -67,7 +70,8 @@ struct Ended {
     int status;
     std::string said;
 
-    bool Succeeded() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+    bool ExitedWith(int code) const { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+    bool Succeeded() const { return ExitedWith(0); }
     std::string Describe() const {
         return (WIFSIGNALED(status) ? strsignal(WTERMSIG(status))
                                     : "exit status " + std::to_string(WEXITSTATUS(status))) +
@@ -105,8 +109,11 @@ Ended PlayAsAProgram(const TempFolder& folder, const std::string& script, const 
     close(ends[0]);
     const pid_t child = fork();
     if (child == 0) {
-        // As a shell would start it, whatever this test program does with the signal.
+        // As a shell would start it, whatever this test program does with the signals.
         signal(SIGPIPE, SIG_DFL);
+        signal(SIGXFSZ, SIG_DFL);
+        if (const rlimit limit{start.fileSizeLimit, start.fileSizeLimit}; start.fileSizeLimit != RLIM_INFINITY)
+            setrlimit(RLIMIT_FSIZE, &limit);
         if (start.streamsClosed) {
             for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, ends[1]})
                 close(stream);
@@ -138,31 +145,36 @@ TEST(DriverTest, PlaysAndSavesWithoutStandardStreams) {
     EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = folder.Path() / "save"}), HasSubstr(R"("gold":321,)"));
 }
 
-// Its last save fails as the game's would on a full disk. A kill saves nothing, so it fails at nothing.
+// Its last save fails as the game's would on a full disk, or past a file-size limit, which is no reason to end it
+// before it has said so. A kill saves nothing, so it fails at nothing.
 TEST(DriverTest, FailsWhereItsLastSaveFailedAndSaysWhy) {
     const Start full{
         .under = {"strace", "-f", "-o", "/dev/null", "-e", "trace=fsync", "-e", "inject=fsync:error=ENOSPC"}};
+    // Room for its lines on stderr, but not for the save.
+    const Start limited{.fileSizeLimit = 4096};
     struct Case {
         const char* script;
+        const char* named;
         Start start;
-        bool fails;
+        const char* why; // where it fails
     };
     const Case cases[] = {
-        {"wait 2\nquit", full, true},
-        {"wait 2", full, true},
-        {"wait 2\nkill", full, false},
-        {"wait 2\nquit", {}, false},
+        {"wait 2\nquit", "on a full disk", full, "No space left on device"},
+        {"wait 2", "on a full disk", full, "No space left on device"},
+        {"wait 2\nkill", "on a full disk", full, nullptr},
+        {"wait 2\nquit", "past a file-size limit", limited, "File too large"},
+        {"wait 2\nquit", "saving", {}, nullptr},
     };
     for (const Case& each : cases) {
         const TempFolder folder;
         const Ended ended = PlayAsAProgram(folder, each.script, each.start);
-        const std::string named = each.start.under.empty() ? "saving" : "on a full disk";
-        EXPECT_EQ(ended.Succeeded(), !each.fails) << each.script << ", " << named << ": " << ended.Describe();
+        EXPECT_TRUE(ended.ExitedWith(each.why ? 1 : 0))
+            << each.script << ", " << each.named << ": " << ended.Describe();
         const std::string line = "\npellbolt-play: the game could not be saved as it closed: could not write " +
-                                 (folder.Path() / "save/settings.json.tmp.new").string() +
-                                 ": No space left on device\n";
-        EXPECT_EQ(ended.said.find(line) != std::string::npos, each.fails)
-            << each.script << ", " << named << ": " << ended.said;
+                                 (folder.Path() / "save/settings.json.tmp.new").string() + ": ";
+        const std::string told = each.why ? line + each.why + "\n" : line;
+        EXPECT_EQ(ended.said.find(told) != std::string::npos, each.why != nullptr)
+            << each.script << ", " << each.named << ": " << ended.said;
     }
 }
 
