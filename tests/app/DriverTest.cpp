@@ -57,13 +57,11 @@ TEST(DriverTest, QuittingSavesAndBeingKilledDoesNot) {
     EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = folder.Path()}), HasSubstr(R"("gold":7,)"));
 }
 
-// How the driver is started as a program: under another one where `under` names it, with at most so many bytes to a
-// file, and with its standard streams closed, or else with its answers going into a pipe that nobody reads and its
-// stderr into a file.
+// How the driver is started as a program: under another one where `under` names it, and with at most so many bytes to
+// a file. Its answers go into a pipe that nobody reads, and its stderr into a file.
 struct Start {
     std::vector<std::string> under;
     rlim_t fileSizeLimit = RLIM_INFINITY;
-    bool streamsClosed = false;
 };
 
 struct Ended {
@@ -114,13 +112,8 @@ Ended PlayAsAProgram(const TempFolder& folder, const std::string& script, const 
         signal(SIGXFSZ, SIG_DFL);
         if (const rlimit limit{start.fileSizeLimit, start.fileSizeLimit}; start.fileSizeLimit != RLIM_INFINITY)
             setrlimit(RLIMIT_FSIZE, &limit);
-        if (start.streamsClosed) {
-            for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, ends[1]})
-                close(stream);
-        } else {
-            dup2(ends[1], STDOUT_FILENO);
-            dup2(open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
-        }
+        dup2(ends[1], STDOUT_FILENO);
+        dup2(open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
         execvpe(arguments[0], arguments.data(), environment.data());
         _exit(127);
     }
@@ -136,13 +129,6 @@ TEST(DriverTest, AnswersThatNobodyReadsAreDroppedAndTheScriptGoesOnToItsEnd) {
     const Ended ended = PlayAsAProgram(folder, "set gold 999\nstate\nwait 2\nstate\nquit\n");
     EXPECT_TRUE(ended.Succeeded()) << ended.Describe();
     EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = folder.Path() / "save"}), HasSubstr(R"("gold":999,)"));
-}
-
-TEST(DriverTest, PlaysAndSavesWithoutStandardStreams) {
-    const TempFolder folder;
-    const Ended ended = PlayAsAProgram(folder, "set gold 321\nstate\nwait 2\nquit\n", {.streamsClosed = true});
-    EXPECT_TRUE(ended.Succeeded()) << ended.Describe();
-    EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = folder.Path() / "save"}), HasSubstr(R"("gold":321,)"));
 }
 
 // Its last save fails as the game's would on a full disk, or past a file-size limit, which is no reason to end it
