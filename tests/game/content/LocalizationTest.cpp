@@ -40,13 +40,12 @@ TEST_F(LocalizationTest, KeepsTheChosenLanguageAndSheetsFollowAtTheirInit) {
 TEST_F(LocalizationTest, ARefusedStartIsToldInEitherLanguageWithItsArguments) {
     for (const char* language : {TextTable::ENGLISH, TextTable::VIETNAMESE}) {
         Localization::setCurrentLanguage(language);
-        for (int kind = 0; kind < Refusal::KIND_COUNT; ++kind) {
-            const Refusal refusal(static_cast<Refusal::Kind>(kind), {"/home/an/.local/share/pellbolt", "No space"});
+        for (const Refusal::Kind kind : Refusal::Kinds()) {
+            const Refusal refusal(kind, {"/home/an/.local/share/pellbolt", "No space"});
             const std::optional<RefusalNotice> notice = RefusalNotice::Of(refusal);
             ASSERT_TRUE(notice) << language << " " << refusal.what();
-            const bool atClose = refusal.GetKind() == Refusal::Kind::SaveFailed;
-            EXPECT_EQ(notice->title,
-                      Localization::Get(atClose ? Localization::UNSAVED_CLOSE_TITLE : Localization::REFUSED_TITLE));
+            // The title that stands in where the tables cannot be read is the English one.
+            EXPECT_EQ(notice->title == refusal.Title(), language == std::string(TextTable::ENGLISH)) << refusal.what();
             EXPECT_EQ(notice->button, Localization::Get(Localization::REFUSED_CLOSE));
             // Each names what the stderr line names, beside the system's own words, which need no translation.
             const std::string named = std::string(refusal.what()).find('/') == std::string::npos ? "" : "/home/an";
