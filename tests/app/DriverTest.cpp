@@ -164,6 +164,35 @@ TEST(DriverTest, FailsWhereItsLastSaveFailedAndSaysWhy) {
     }
 }
 
+// Where the new copy already lay at a name that a start reads when the save failed, the next start goes on from it,
+// and the line says that the save was written but not finished.
+TEST(DriverTest, TellsASaveThatWasWrittenButNotFinishedApart) {
+    struct Case {
+        const char* named;
+        std::string inject;
+        std::string why;
+    };
+    const TempFolder folder;
+    const std::string save = folder.Path() / "save";
+    const Case cases[] = {
+        {"the folder's sync", "inject=fsync:error=EIO", "could not sync the folder " + save + ": Input/output error"},
+        {"the rename into place", "inject=renameat:error=EIO:when=3",
+         "could not rename " + save + "/settings.json.tmp to settings.json: Input/output error"},
+    };
+    for (const Case& each : cases) {
+        ASSERT_TRUE(PlayAsAProgram(folder, "set gold 7\nwait 2\nquit").Succeeded());
+        // Only what names the folder itself is traced, which leaves the copy's own sync alone.
+        const Start failing{.under = {"strace", "-f", "-o", "/dev/null", "-P", save, "-e", each.inject}};
+        const Ended ended = PlayAsAProgram(folder, "set gold 9\nwait 2\nquit", failing);
+        EXPECT_TRUE(ended.ExitedWith(1)) << each.named << ": " << ended.Describe();
+        EXPECT_THAT(ended.said, HasSubstr("\npellbolt-play: the game was saved as it closed, but the save could not be "
+                                          "finished: " +
+                                          each.why + "\n"))
+            << each.named;
+        EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = save}), HasSubstr(R"("gold":9,)")) << each.named;
+    }
+}
+
 // A stored queue of analytics events is stored again as the game closes, after its save. Where that flush stores what
 // the save could not, nothing was lost.
 TEST(DriverTest, ASaveThatTheFlushAfterItStoredIsNoFailure) {

@@ -35,6 +35,8 @@ std::string_view LineOf(Refusal::Kind kind) {
         return "the game stopped on an unexpected error: {0}";
     case SaveFailed:
         return "the game could not be saved as it closed: {0}";
+    case SaveUnfinished:
+        return "the game was saved as it closed, but the save could not be finished: {0}";
     }
     return {};
 }
@@ -73,6 +75,7 @@ bool Refusal::AtClose() const {
     case Unexpected:
         return false;
     case SaveFailed:
+    case SaveUnfinished:
         return true;
     }
     return false;

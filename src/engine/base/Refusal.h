@@ -20,10 +20,11 @@ public:
         BadAsset,          // the file as it lies among the assets, what is wrong with it
         NoAssets,          // where they were looked for
         NoDataFolder,
-        NoDisplay,  // why
-        NoOpenGL,   // why
-        Unexpected, // the failure's own line
-        SaveFailed, // why the save as the game closed did not reach the disk
+        NoDisplay,      // why
+        NoOpenGL,       // why
+        Unexpected,     // the failure's own line
+        SaveFailed,     // why the save as the game closed did not reach the disk
+        SaveUnfinished, // why it did, but was left with a sync or a rename due
     };
     // Every kind, in their order.
     static std::vector<Kind> Kinds();

@@ -15,7 +15,7 @@ namespace {
 static_assert(Localization::CASH == 14 && Localization::RARITY == 157 && Localization::CREDIT_DESCRIPTION == 285 &&
               Localization::CONNECTION_ERROR == 289 && Localization::BOOSTER_NAME_E_7 == 297 &&
               Localization::REFUSED_NO_OPENGL == 308 && Localization::REFUSED_UNEXPECTED == 310 &&
-              Localization::UNSAVED_CLOSE == 312);
+              Localization::UNSAVED_CLOSE == 312 && Localization::UNFINISHED_CLOSE == 313);
 
 using LocalizationTest = WorldTest;
 
@@ -23,8 +23,8 @@ TEST_F(LocalizationTest, FindsTextsByIdOrKeyAndLogsMisses) {
     EXPECT_EQ(Localization::Get(Localization::HP), "Health");
     EXPECT_EQ(Localization::Get("CONNECTION_ERROR"), Localization::Get(289));
     EXPECT_EQ(Localization::Get("SAVE_FAILED"), Localization::Get(296));
-    EXPECT_EQ(Localization::Get("hp") + Localization::Get(313) + Localization::Get(-1), "");
-    EXPECT_THAT(mErrors, UnorderedElementsAre("Not found idString hp", "Not found id 313", "Not found id -1"));
+    EXPECT_EQ(Localization::Get("hp") + Localization::Get(314) + Localization::Get(-1), "");
+    EXPECT_THAT(mErrors, UnorderedElementsAre("Not found idString hp", "Not found id 314", "Not found id -1"));
 }
 
 TEST_F(LocalizationTest, KeepsTheChosenLanguageAndSheetsFollowAtTheirInit) {

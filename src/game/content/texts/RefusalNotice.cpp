@@ -33,6 +33,8 @@ Localization::ID ReasonOf(Engine::Refusal::Kind kind) {
         return Localization::REFUSED_UNEXPECTED;
     case SaveFailed:
         return Localization::UNSAVED_CLOSE;
+    case SaveUnfinished:
+        return Localization::UNFINISHED_CLOSE;
     }
     return Localization::NONE;
 }
