@@ -1,8 +1,8 @@
 #include "app/ClosingSave.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/Process.h"
 #include "app/RefusalBox.h"
-#include "app/StandardStreams.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprites.h"
 #include "engine/base/Refusal.h"
@@ -12,7 +12,6 @@
 #include "engine/scene/World.h"
 #include "engine/window/Window.h"
 
-#include <csignal>
 #include <cstdio>
 #include <random>
 
@@ -31,8 +30,6 @@ constexpr const char* USAGE = R"(Usage: pellbolt [OPTION]...
 
 // Fails when the last save did not reach the disk.
 int Play(const std::filesystem::path& dataFolder, Vec2 size) {
-    // Output into a pipe that nobody reads any more must not end the game before it has saved.
-    std::signal(SIGPIPE, SIG_IGN);
     Resources::Root();
     World world;
     Screen::SetSize(size);
@@ -72,7 +69,7 @@ int Run(CommandLine arguments, std::filesystem::path& dataFolder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!OpenClosedStandardStreams())
+    if (!PrepareTheProcess())
         return 1;
     std::filesystem::path dataFolder;
     return RunReportingFailure(

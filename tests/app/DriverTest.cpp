@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -56,18 +57,19 @@ TEST(DriverTest, QuittingSavesAndBeingKilledDoesNot) {
     EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = folder.Path()}), HasSubstr(R"("gold":7,)"));
 }
 
-// How the driver is started as a program: under another one where `under` names it, and with its standard streams
-// closed, or else with its answers going into a pipe that nobody reads and its stderr into a file.
+// How the driver is started as a program: under another one where `under` names it, and with at most so many bytes to
+// a file. Its answers go into a pipe that nobody reads, and its stderr into a file.
 struct Start {
     std::vector<std::string> under;
-    bool streamsClosed = false;
+    rlim_t fileSizeLimit = RLIM_INFINITY;
 };
 
 struct Ended {
     int status;
     std::string said;
 
-    bool Succeeded() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+    bool ExitedWith(int code) const { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+    bool Succeeded() const { return ExitedWith(0); }
     std::string Describe() const {
         return (WIFSIGNALED(status) ? strsignal(WTERMSIG(status))
                                     : "exit status " + std::to_string(WEXITSTATUS(status))) +
@@ -105,15 +107,13 @@ Ended PlayAsAProgram(const TempFolder& folder, const std::string& script, const 
     close(ends[0]);
     const pid_t child = fork();
     if (child == 0) {
-        // As a shell would start it, whatever this test program does with the signal.
+        // As a shell would start it, whatever this test program does with the signals.
         signal(SIGPIPE, SIG_DFL);
-        if (start.streamsClosed) {
-            for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, ends[1]})
-                close(stream);
-        } else {
-            dup2(ends[1], STDOUT_FILENO);
-            dup2(open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
-        }
+        signal(SIGXFSZ, SIG_DFL);
+        if (const rlimit limit{start.fileSizeLimit, start.fileSizeLimit}; start.fileSizeLimit != RLIM_INFINITY)
+            setrlimit(RLIMIT_FSIZE, &limit);
+        dup2(ends[1], STDOUT_FILENO);
+        dup2(open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
         execvpe(arguments[0], arguments.data(), environment.data());
         _exit(127);
     }
@@ -131,38 +131,65 @@ TEST(DriverTest, AnswersThatNobodyReadsAreDroppedAndTheScriptGoesOnToItsEnd) {
     EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = folder.Path() / "save"}), HasSubstr(R"("gold":999,)"));
 }
 
-TEST(DriverTest, PlaysAndSavesWithoutStandardStreams) {
-    const TempFolder folder;
-    const Ended ended = PlayAsAProgram(folder, "set gold 321\nstate\nwait 2\nquit\n", {.streamsClosed = true});
-    EXPECT_TRUE(ended.Succeeded()) << ended.Describe();
-    EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = folder.Path() / "save"}), HasSubstr(R"("gold":321,)"));
-}
-
-// Its last save fails as the game's would on a full disk. A kill saves nothing, so it fails at nothing.
+// Its last save fails as the game's would on a full disk, or past a file-size limit, which is no reason to end it
+// before it has said so. A kill saves nothing, so it fails at nothing.
 TEST(DriverTest, FailsWhereItsLastSaveFailedAndSaysWhy) {
     const Start full{
         .under = {"strace", "-f", "-o", "/dev/null", "-e", "trace=fsync", "-e", "inject=fsync:error=ENOSPC"}};
+    // Room for its lines on stderr, but not for the save.
+    const Start limited{.fileSizeLimit = 4096};
     struct Case {
         const char* script;
+        const char* named;
         Start start;
-        bool fails;
+        const char* why; // where it fails
     };
     const Case cases[] = {
-        {"wait 2\nquit", full, true},
-        {"wait 2", full, true},
-        {"wait 2\nkill", full, false},
-        {"wait 2\nquit", {}, false},
+        {"wait 2\nquit", "on a full disk", full, "No space left on device"},
+        {"wait 2", "on a full disk", full, "No space left on device"},
+        {"wait 2\nkill", "on a full disk", full, nullptr},
+        {"wait 2\nquit", "past a file-size limit", limited, "File too large"},
+        {"wait 2\nquit", "saving", {}, nullptr},
     };
     for (const Case& each : cases) {
         const TempFolder folder;
         const Ended ended = PlayAsAProgram(folder, each.script, each.start);
-        const std::string named = each.start.under.empty() ? "saving" : "on a full disk";
-        EXPECT_EQ(ended.Succeeded(), !each.fails) << each.script << ", " << named << ": " << ended.Describe();
+        EXPECT_TRUE(ended.ExitedWith(each.why ? 1 : 0))
+            << each.script << ", " << each.named << ": " << ended.Describe();
         const std::string line = "\npellbolt-play: the game could not be saved as it closed: could not write " +
-                                 (folder.Path() / "save/settings.json.tmp.new").string() +
-                                 ": No space left on device\n";
-        EXPECT_EQ(ended.said.find(line) != std::string::npos, each.fails)
-            << each.script << ", " << named << ": " << ended.said;
+                                 (folder.Path() / "save/settings.json.tmp.new").string() + ": ";
+        const std::string told = each.why ? line + each.why + "\n" : line;
+        EXPECT_EQ(ended.said.find(told) != std::string::npos, each.why != nullptr)
+            << each.script << ", " << each.named << ": " << ended.said;
+    }
+}
+
+// Where the new copy already lay at a name that a start reads when the save failed, the next start goes on from it,
+// and the line says that the save was written but not finished.
+TEST(DriverTest, TellsASaveThatWasWrittenButNotFinishedApart) {
+    struct Case {
+        const char* named;
+        std::string inject;
+        std::string why;
+    };
+    const TempFolder folder;
+    const std::string save = folder.Path() / "save";
+    const Case cases[] = {
+        {"the folder's sync", "inject=fsync:error=EIO", "could not sync the folder " + save + ": Input/output error"},
+        {"the rename into place", "inject=renameat:error=EIO:when=3",
+         "could not rename " + save + "/settings.json.tmp to settings.json: Input/output error"},
+    };
+    for (const Case& each : cases) {
+        ASSERT_TRUE(PlayAsAProgram(folder, "set gold 7\nwait 2\nquit").Succeeded());
+        // Only what names the folder itself is traced, which leaves the copy's own sync alone.
+        const Start failing{.under = {"strace", "-f", "-o", "/dev/null", "-P", save, "-e", each.inject}};
+        const Ended ended = PlayAsAProgram(folder, "set gold 9\nwait 2\nquit", failing);
+        EXPECT_TRUE(ended.ExitedWith(1)) << each.named << ": " << ended.Describe();
+        EXPECT_THAT(ended.said, HasSubstr("\npellbolt-play: the game was saved as it closed, but the save could not be "
+                                          "finished: " +
+                                          each.why + "\n"))
+            << each.named;
+        EXPECT_THAT(Answers("wait 2\nstate", {.dataFolder = save}), HasSubstr(R"("gold":9,)")) << each.named;
     }
 }
 

@@ -15,7 +15,6 @@
 using namespace Engine;
 using namespace Pellbolt;
 using testing::HasSubstr;
-using testing::StartsWith;
 
 namespace {
 
@@ -72,27 +71,40 @@ TEST(RefusalBoxTest, ReadsNoSaveThatIsNotARegularFile) {
     EXPECT_EQ(LanguageOf(folder.Path()), "english");
 }
 
-TEST(RefusalBoxTest, AnUnsavedCloseIsToldInThePlayersLanguageWithWhy) {
+// The box says what the next start will go on from: the save before, where the new copy was not written, or the new
+// copy, where only its sync or its move into place failed.
+TEST(RefusalBoxTest, AnUnsavedCloseIsToldInThePlayersLanguageWithWhyAndWhatComesNext) {
     const std::string why = "could not write /home/an/.local/share/pellbolt/settings.json.tmp: No space left on device";
-    const Refusal refusal(Refusal::Kind::SaveFailed, {why});
-    EXPECT_EQ(refusal.what(), "the game could not be saved as it closed: " + why);
     struct Case {
+        Refusal::Kind kind;
         const char* language;
         const char* title;
         const char* text;
     };
     const Case cases[] = {
-        {"english", "Pellbolt could not save", "Your game could not be saved as it closed.\n("},
-        {"vietnamease", "Pellbolt không lưu được trò chơi", "Không lưu được trò chơi của bạn khi đóng.\n("},
+        {Refusal::Kind::SaveFailed, "english", "Pellbolt could not save",
+         "Your game could not be saved as it closed.\n({0})\nIt will go on from where it was last saved."},
+        {Refusal::Kind::SaveFailed, "vietnamease", "Pellbolt không lưu được trò chơi",
+         "Không lưu được trò chơi của bạn khi đóng.\n({0})\nTrò chơi sẽ tiếp tục từ lần lưu gần nhất."},
+        {Refusal::Kind::SaveUnfinished, "english", "Pellbolt could not save",
+         "Your game was saved as it closed, but the save could not be finished.\n({0})\nIt will go on from where it "
+         "closed, unless the power fails before the disk has it all."},
+        {Refusal::Kind::SaveUnfinished, "vietnamease", "Pellbolt không lưu được trò chơi",
+         "Trò chơi của bạn đã được lưu khi đóng, nhưng việc lưu chưa hoàn tất được.\n({0})\nTrò chơi sẽ tiếp tục từ "
+         "lúc bạn đóng, trừ khi mất điện trước khi ổ đĩa ghi xong tất cả."},
     };
     for (const Case& each : cases) {
+        const Refusal refusal(each.kind, {why});
         const TempFolder folder;
         folder.Write("settings.json", R"({"currentLanguage": ")" + std::string(each.language) + R"("})");
         const RefusalNotice notice = NoticeOf(refusal, folder.Path());
         EXPECT_EQ(notice.title, each.title);
-        EXPECT_THAT(notice.text, StartsWith(each.text + why + ")\n"));
+        EXPECT_EQ(notice.text, FormatRefusal(each.text, {why}));
         EXPECT_EQ(notice.button, each.language == std::string("english") ? "Close" : "Đóng");
     }
+    EXPECT_EQ(Refusal(Refusal::Kind::SaveFailed, {why}).what(), "the game could not be saved as it closed: " + why);
+    EXPECT_EQ(Refusal(Refusal::Kind::SaveUnfinished, {why}).what(),
+              "the game was saved as it closed, but the save could not be finished: " + why);
 }
 
 TEST(RefusalBoxTest, WhateverStopsTheGameIsARefusalOfOneLine) {

@@ -1,4 +1,4 @@
-#include "app/StandardStreams.h"
+#include "app/Process.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -43,12 +43,12 @@ kill -HUP $game
 wait $game || fail "exit status $? after a hang-up with its output gone"
 cmp -s "$scratch/before" "$scratch/save/settings.json" && fail "nothing was saved at the hang-up with its output gone"
 
-# Without room for the last save the old one stays, and the exit and a box say so.
+# A file-size limit ends nothing. The sound, which goes to a file here, stops at it; the last save, for which it leaves
+# no room, fails as on a full disk: the old save stays, and the exit, a line and a box say so.
 cp "$scratch/save/settings.json" "$scratch/before"
 (
-  trap '' XFSZ
   ulimit -f 8
-  exec env SDL_AUDIODRIVER=dummy "$1" --data-dir "$scratch/save" --size 360x640
+  exec "$1" --data-dir "$scratch/save" --size 360x640
 ) 2>"$scratch/said" &
 game=$!
 window_named Pellbolt >/dev/null
@@ -57,6 +57,7 @@ kill -TERM $game
 answer_box "Pellbolt could not save"
 status=0
 wait $game || status=$?
-[ $status = 1 ] || fail "exit status $status after a failed save"
-grep -q "could not be saved" "$scratch/said" || fail "the failed save was not reported: $(cat "$scratch/said")"
+[ $status = 1 ] || fail "exit status $status after a save past the file-size limit"
+grep -q '^pellbolt: .*could not be saved.*settings.json.tmp.new: File too large$' "$scratch/said" ||
+  fail "the save past the file-size limit was not reported: $(cat "$scratch/said")"
 cmp -s "$scratch/before" "$scratch/save/settings.json" || fail "the old save was not kept"

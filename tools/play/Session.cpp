@@ -6,6 +6,7 @@
 #include "engine/device/MemoryDesktop.h"
 #include "engine/device/system/Descriptor.h"
 #include "engine/device/system/NewFile.h"
+#include "engine/device/system/Why.h"
 #include "engine/graphics/Screen.h"
 #include "engine/math/Random.h"
 #include "services/standins/StandIns.h"
@@ -14,7 +15,6 @@
 #include <fmt/format.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 
 using namespace Engine;
@@ -60,7 +60,7 @@ Session::~Session() {
     const Descriptor folder(::open(mFolder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const std::optional<std::string> failure =
         folder.IsOpen() ? WriteNewFile(folder.Number(), mFolder.path, ClockFile().filename(), clock)
-                        : fmt::format("could not open {}: {}", mFolder.path.string(), std::strerror(errno));
+                        : fmt::format("could not open {}: {}", mFolder.path.string(), Why(errno));
     if (failure)
         Log::Error(*failure);
 }

@@ -1,8 +1,7 @@
 #include "app/CommandLine.h"
-#include "app/StandardStreams.h"
+#include "app/Process.h"
 #include "play/Script.h"
 
-#include <csignal>
 #include <fstream>
 #include <iostream>
 
@@ -36,9 +35,7 @@ int Run(CommandLine arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!OpenClosedStandardStreams())
+    if (!PrepareTheProcess())
         return 1;
-    // Answers that nobody reads any more are dropped, and the script still plays to its end and saves.
-    std::signal(SIGPIPE, SIG_IGN);
     return RunReportingFailure("pellbolt-play", [&] { return Run({argc, argv}); });
 }

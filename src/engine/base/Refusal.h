@@ -20,17 +20,21 @@ public:
         BadAsset,          // the file as it lies among the assets, what is wrong with it
         NoAssets,          // where they were looked for
         NoDataFolder,
-        NoDisplay,  // why
-        NoOpenGL,   // why
-        Unexpected, // the failure's own line
-        SaveFailed, // why the save as the game closed did not reach the disk
+        NoDisplay,      // why
+        NoOpenGL,       // why
+        Unexpected,     // the failure's own line
+        SaveFailed,     // why the save as the game closed did not reach the disk
+        SaveUnfinished, // why it did, but was left with a sync or a rename due
     };
-    static constexpr int KIND_COUNT = static_cast<int>(Kind::SaveFailed) + 1;
+    // Every kind, in their order.
+    static std::vector<Kind> Kinds();
 
     Refusal(Kind kind, std::vector<std::string> arguments);
 
     Kind GetKind() const { return mKind; }
     const std::vector<std::string>& Arguments() const { return mArguments; }
+    // Whether it tells of a close whose save failed rather than of a start: the two have titles of their own.
+    bool AtClose() const;
     // The box's title, in English, for where the player's language cannot be read.
     std::string_view Title() const;
 

@@ -15,7 +15,7 @@ namespace {
 static_assert(Localization::CASH == 14 && Localization::RARITY == 157 && Localization::CREDIT_DESCRIPTION == 285 &&
               Localization::CONNECTION_ERROR == 289 && Localization::BOOSTER_NAME_E_7 == 297 &&
               Localization::REFUSED_NO_OPENGL == 308 && Localization::REFUSED_UNEXPECTED == 310 &&
-              Localization::UNSAVED_CLOSE == 312);
+              Localization::UNSAVED_CLOSE == 312 && Localization::UNFINISHED_CLOSE == 313);
 
 using LocalizationTest = WorldTest;
 
@@ -23,8 +23,8 @@ TEST_F(LocalizationTest, FindsTextsByIdOrKeyAndLogsMisses) {
     EXPECT_EQ(Localization::Get(Localization::HP), "Health");
     EXPECT_EQ(Localization::Get("CONNECTION_ERROR"), Localization::Get(289));
     EXPECT_EQ(Localization::Get("SAVE_FAILED"), Localization::Get(296));
-    EXPECT_EQ(Localization::Get("hp") + Localization::Get(313) + Localization::Get(-1), "");
-    EXPECT_THAT(mErrors, UnorderedElementsAre("Not found idString hp", "Not found id 313", "Not found id -1"));
+    EXPECT_EQ(Localization::Get("hp") + Localization::Get(314) + Localization::Get(-1), "");
+    EXPECT_THAT(mErrors, UnorderedElementsAre("Not found idString hp", "Not found id 314", "Not found id -1"));
 }
 
 TEST_F(LocalizationTest, KeepsTheChosenLanguageAndSheetsFollowAtTheirInit) {
@@ -40,13 +40,12 @@ TEST_F(LocalizationTest, KeepsTheChosenLanguageAndSheetsFollowAtTheirInit) {
 TEST_F(LocalizationTest, ARefusedStartIsToldInEitherLanguageWithItsArguments) {
     for (const char* language : {TextTable::ENGLISH, TextTable::VIETNAMESE}) {
         Localization::setCurrentLanguage(language);
-        for (int kind = 0; kind < Refusal::KIND_COUNT; ++kind) {
-            const Refusal refusal(static_cast<Refusal::Kind>(kind), {"/home/an/.local/share/pellbolt", "No space"});
+        for (const Refusal::Kind kind : Refusal::Kinds()) {
+            const Refusal refusal(kind, {"/home/an/.local/share/pellbolt", "No space"});
             const std::optional<RefusalNotice> notice = RefusalNotice::Of(refusal);
             ASSERT_TRUE(notice) << language << " " << refusal.what();
-            const bool atClose = refusal.GetKind() == Refusal::Kind::SaveFailed;
-            EXPECT_EQ(notice->title,
-                      Localization::Get(atClose ? Localization::UNSAVED_CLOSE_TITLE : Localization::REFUSED_TITLE));
+            // The title that stands in where the tables cannot be read is the English one.
+            EXPECT_EQ(notice->title == refusal.Title(), language == std::string(TextTable::ENGLISH)) << refusal.what();
             EXPECT_EQ(notice->button, Localization::Get(Localization::REFUSED_CLOSE));
             // Each names what the stderr line names, beside the system's own words, which need no translation.
             const std::string named = std::string(refusal.what()).find('/') == std::string::npos ? "" : "/home/an";

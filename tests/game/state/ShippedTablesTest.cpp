@@ -233,7 +233,7 @@ std::vector<std::string> Joined() {
 TEST_F(ShippedTablesTest, Texts) {
     for (const char* language : {TextTable::VIETNAMESE, TextTable::ENGLISH}) {
         Localization::setCurrentLanguage(language);
-        EXPECT_THAT(Localization::GetTexts(), AllOf(SizeIs(313), Each(Not(IsEmpty()))));
+        EXPECT_THAT(Localization::GetTexts(), AllOf(SizeIs(Localization::idString().size()), Each(Not(IsEmpty()))));
         EXPECT_THAT(Localization::Get("UNLOCK_HERO"), HasSubstr("{0}"));
         EXPECT_THAT(Localization::Get("SAVE_KEPT_IN"), AllOf(HasSubstr("{0}"), HasSubstr("{1}")));
         for (const BoosterDefinition& booster : ReadTable<BoosterDefinition>("Data/Boosters"))

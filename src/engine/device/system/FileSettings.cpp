@@ -4,6 +4,7 @@
 #include "engine/base/Refusal.h"
 #include "engine/device/system/NewFile.h"
 #include "engine/device/system/SettingsText.h"
+#include "engine/device/system/Why.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -20,10 +21,6 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Why(int error) {
-    return std::generic_category().message(error);
-}
 
 void Require(bool succeeded) {
     if (!succeeded)

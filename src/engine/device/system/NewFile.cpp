@@ -1,6 +1,7 @@
 #include "engine/device/system/NewFile.h"
 
 #include "engine/device/system/Descriptor.h"
+#include "engine/device/system/Why.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -8,7 +9,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <system_error>
 
 namespace Engine {
 namespace {
@@ -30,8 +30,7 @@ std::optional<std::string> WriteNewFile(int folder, const std::filesystem::path&
                                         std::string_view text) {
     const std::string scratch = name + ".new";
     const auto failed = [&](std::string_view step, int error, std::string_view whereTo = {}) {
-        return fmt::format("could not {} {}{}: {}", step, (shown / scratch).string(), whereTo,
-                           std::generic_category().message(error));
+        return fmt::format("could not {} {}{}: {}", step, (shown / scratch).string(), whereTo, Why(error));
     };
     if (::unlinkat(folder, scratch.c_str(), 0) != 0 && errno != ENOENT)
         return failed("remove", errno);

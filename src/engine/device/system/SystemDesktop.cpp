@@ -1,6 +1,7 @@
 #include "engine/device/system/SystemDesktop.h"
 
 #include "engine/base/Log.h"
+#include "engine/device/system/Why.h"
 
 #include <SDL.h>
 #include <spawn.h>
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -37,7 +37,7 @@ bool SystemDesktop::OpenUrl(const std::string& url) {
     const std::array<char*, 3> arguments{opener.data(), link.data(), nullptr};
     pid_t child = 0;
     if (const int error = posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ)) {
-        Log::Warning("could not start " + opener + ": " + std::strerror(error));
+        Log::Warning("could not start " + opener + ": " + Why(error));
         return false;
     }
     // The opener may live as long as the browser does.

@@ -72,13 +72,14 @@
 // What the player is told about the save. These are in the main table only, after the sheets.
 #define PELLBOLT_SAVE_KEYS \
     SAVE_NOTICE_TITLE, SAVE_RESTORED, SAVE_PARTIAL, SAVE_LOST, SAVE_KEPT_IN, SAVE_NOTICE_OK, SAVE_FAILED
-// Keys that came after the sheets were laid out. They follow them in the main table, so that no earlier id moves.
-// The reasons for a refused start are in the order of Engine::Refusal's kinds, but for the last, which came later. A
-// close whose save failed is told in the same box, under a title of its own.
+// Keys that came after the sheets were laid out. They follow them in the main table, each added at the end as it came,
+// so that no earlier id moves. RefusalNotice.cpp says which of them tells each of Engine::Refusal's kinds; a close
+// whose save failed is told in the same box, under a title of its own.
 #define PELLBOLT_LATER_KEYS \
     BOOSTER_NAME_E_7, REFUSED_TITLE, REFUSED_CLOSE, REFUSED_ANOTHER_GAME, REFUSED_FOLDER_NOT_WRITABLE, \
     REFUSED_SAVE_UNREADABLE, REFUSED_SAVE_NOT_REGULAR, REFUSED_BAD_ASSET, REFUSED_NO_ASSETS, REFUSED_NO_DATA_FOLDER, \
-    REFUSED_NO_DISPLAY, REFUSED_NO_OPENGL, SAVE_DAMAGED_ALONE, REFUSED_UNEXPECTED, UNSAVED_CLOSE_TITLE, UNSAVED_CLOSE
+    REFUSED_NO_DISPLAY, REFUSED_NO_OPENGL, SAVE_DAMAGED_ALONE, REFUSED_UNEXPECTED, UNSAVED_CLOSE_TITLE, UNSAVED_CLOSE, \
+    UNFINISHED_CLOSE
 // clang-format on
 
 #define PELLBOLT_QUOTE(...) #__VA_ARGS__

@@ -1,11 +1,19 @@
-#include "app/StandardStreams.h"
+#include "app/Process.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <initializer_list>
 
 namespace Pellbolt {
+
+bool PrepareTheProcess() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    return OpenClosedStandardStreams();
+}
 
 bool OpenClosedStandardStreams() {
     for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
