@@ -22,14 +22,15 @@ window_named() { timeout 60 xdotool search --sync --onlyvisible --name "^$1\$"; 
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 something_sounded() { [ -n "$(tr -d '\0' <"$SDL_DISKAUDIOFILE" | head -c 1 | od -An)" ]; }
 
-# Answers the message box of that title with Return, once it shows, and keeps a picture of it where one is named.
+# Answers the message box of that title with Return, once it shows, and keeps a picture of it where one is named. A
+# program that is traced and sanitised on a busy machine may take most of a minute to show it.
 answer_box() {
   local box=
-  for _ in $(seq 150); do
+  for _ in $(seq 300); do
     box=$(box_shown "$1") && break
     sleep 0.2
   done
-  [ -n "$box" ] || fail "no box titled $1"
+  [ -n "$box" ] || fail "no box titled $1; the windows shown: $(xwininfo -root -tree | grep -o '"[^"]*"' | sort -u | xargs)"
   sleep 0.5
   [ $# = 1 ] || import -window "$box" "$2"
   while box_shown "$1" >/dev/null; do
