@@ -121,6 +121,13 @@ private:
     Storage& mStorage;
 };
 
+// What a start would find in storage as it is now, leaving it as it is.
+struct Look {
+    explicit Look(const Storage& now) : storage(now), settings(storage) {}
+    Storage storage;
+    ModelSettings settings;
+};
+
 using Place = ModelSettings::Place;
 constexpr std::array PLACES{Place::Temporary, Place::Current, Place::Previous};
 
@@ -217,12 +224,10 @@ std::optional<std::uint64_t> OrderAt(const Storage& storage, Place place) {
 // whole copies with sound entries, or what lay there when the game started.
 void CheckAStart(const Storage& storage, const Start& start, std::uint64_t floor, const std::string& when) {
     SCOPED_TRACE(when);
-    Storage now = storage;
-    now.fault = Fault::None;
-    const ModelSettings look(now);
+    const Look look(storage);
     if (floor > 0) {
-        EXPECT_THAT(look.trust, testing::AnyOf(Trust::Whole, Trust::Restored)) << "no sound copy";
-        EXPECT_GE(CountOf(look.GetString(ENTRY)).value_or(0), floor) << look.GetString(ENTRY);
+        EXPECT_THAT(look.settings.trust, testing::AnyOf(Trust::Whole, Trust::Restored)) << "no sound copy";
+        EXPECT_GE(CountOf(look.settings.GetString(ENTRY)).value_or(0), floor) << look.settings.GetString(ENTRY);
     }
     for (const Place place : {Place::Current, Place::Previous}) {
         const auto index = static_cast<std::size_t>(place);
@@ -278,11 +283,9 @@ std::vector<std::string> Play(const Start& start, Fault fault, std::size_t at) {
             before = order;
             floor = order;
         } else {
-            Storage now = storage;
-            now.fault = Fault::None;
-            const ModelSettings look(now);
-            EXPECT_EQ(game->InPlace(), look.GetString(ENTRY) == game->GetString(ENTRY) &&
-                                           look.GetString("other") == game->GetString("other"))
+            const Look look(storage);
+            EXPECT_EQ(game->InPlace(), look.settings.GetString(ENTRY) == game->GetString(ENTRY) &&
+                                           look.settings.GetString("other") == game->GetString("other"))
                 << when;
         }
         CheckAStart(storage, start, floor, when);
