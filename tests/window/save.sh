@@ -149,8 +149,8 @@ for call in openat write fsync renameat; do
     $(kill_at $call 1) "$play" --data-dir "$saves" >/dev/null 2>&1
   kept "killed at the $call of its new copy"
 done
-# Then the folder's sync, the setting aside, the rename into place and the last sync.
-for step in "fsync 2" "renameat2 1" "renameat 2" "fsync 3"; do
+# Then the folder's sync, the setting aside, the sync after it, the rename into place and the last sync.
+for step in "fsync 2" "renameat2 1" "fsync 3" "renameat 2" "fsync 4"; do
   read -r call n <<<"$step"
   slipped
   # shellcheck disable=SC2046,SC2059

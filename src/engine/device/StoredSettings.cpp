@@ -36,10 +36,15 @@ bool StoredSettings::Flush() {
     mFailure.clear();
     if (!mChanged && !mUnsynced)
         return true;
-    if (!FinishTheCutFlush() || !Write(Place::Temporary, mEntries))
+    if (!FinishTheCutFlush())
+        return false;
+    // A copy already at the temporary name may be older than the current one, or have a slip: a loss of power must not
+    // keep a move of it into place without the write that replaced it.
+    const bool replacing = Exists(Place::Temporary);
+    if (!Write(Place::Temporary, mEntries))
         return false;
     mInPlace = true;
-    if (!SetAsideWhatIsDue())
+    if (!SetAsideWhatIsDue(replacing))
         return false;
     // The current copy becomes the previous one, but for the copy that the game went on from, and one whose sync
     // failed: a second sync may succeed although what the first was to keep never reached the disk, so the new copy
@@ -69,7 +74,7 @@ void StoredSettings::Fail(std::string line) {
 bool StoredSettings::FinishTheCutFlush() {
     if (mSource != Place::Temporary || !Copy(Place::Temporary)->problems.empty())
         return true;
-    if (!SetAsideWhatIsDue() || (Exists(Place::Current) && !Move(Place::Current, Place::Previous)) ||
+    if (!SetAsideWhatIsDue(false) || (Exists(Place::Current) && !Move(Place::Current, Place::Previous)) ||
         !Move(Place::Temporary, Place::Current))
         return false;
     mSource = Place::Current;
@@ -77,18 +82,33 @@ bool StoredSettings::FinishTheCutFlush() {
 }
 
 // Called only once a copy at least as new as the one the game went on from is at the temporary name, which is never
-// set aside; it is synced first, so that it is there after a loss of power too. Each copy is set aside once, even
-// when a later one fails.
-bool StoredSettings::SetAsideWhatIsDue() {
-    if (std::ranges::all_of(mAside, &Aside::done))
+// set aside. That is synced first, and `syncFirst` asks for that sync even when nothing is due.
+bool StoredSettings::SetAsideWhatIsDue(bool syncFirst) {
+    const bool due = std::ranges::any_of(mAside, [](const Aside& aside) { return aside.stage != Aside::Stage::Kept; });
+    if (!due && !syncFirst)
+        return true;
+    return Sync() && SetAsideAt({Place::Current, Place::Previous});
+}
+
+// Each copy is set aside once, even when a later one fails, and then synced, so that after a loss of power no later
+// move has put another copy at a name whose copy was not yet set aside.
+bool StoredSettings::SetAsideAt(std::initializer_list<Place> places) {
+    bool taken = false;
+    for (Aside& aside : mAside) {
+        if (aside.stage == Aside::Stage::Kept || std::ranges::find(places, aside.place) == places.end())
+            continue;
+        if (aside.stage == Aside::Stage::Due && !SetAside(aside.place, aside.name))
+            return false;
+        aside.stage = Aside::Stage::Taken;
+        taken = true;
+    }
+    if (!taken)
         return true;
     if (!Sync())
         return false;
-    for (Aside& aside : mAside) {
-        if (!aside.done && !SetAside(aside.place, aside.name))
-            return false;
-        aside.done = true;
-    }
+    for (Aside& aside : mAside)
+        if (aside.stage == Aside::Stage::Taken)
+            aside.stage = Aside::Stage::Kept;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -15,7 +16,7 @@ namespace Engine {
 // the previous one and a temporary one that a flush writes before it takes the current one's place. A subclass says
 // where they go; this class decides which copy counts and what a flush does with each. Opening moves nothing: what
 // must be set aside is set aside by the first flush, once a copy at least as new as the one in use is safe at a name
-// that a start reads, so that wherever a flush fails or is cut short, a start finds one.
+// that a start reads, so that wherever a flush fails, is cut short or loses the power, a start finds one.
 class StoredSettings {
 public:
     using Entries = std::map<std::string, std::string, std::less<>>;
@@ -89,9 +90,11 @@ protected:
 
 private:
     struct Aside {
+        // Due, set aside, and set aside with a sync after it.
+        enum class Stage { Due, Taken, Kept };
         Place place;
         std::string name;
-        bool done = false;
+        Stage stage = Stage::Due;
     };
     const Found* Copy(Place place) const;
     bool IsSound(const Found& copy, std::string_view key, const Readable& readable) const;
@@ -100,7 +103,8 @@ private:
     void PutAside(Place place);
     void Note(std::string line) { mNotes.push_back(std::move(line)); }
     bool FinishTheCutFlush();
-    bool SetAsideWhatIsDue();
+    bool SetAsideWhatIsDue(bool syncFirst);
+    bool SetAsideAt(std::initializer_list<Place> places);
 
     Entries mEntries;
     std::vector<Found> mCopies;

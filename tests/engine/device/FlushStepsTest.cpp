@@ -8,9 +8,9 @@
 #include <array>
 #include <charconv>
 
-// Every step of every flush, from every start: the program ends at the step, or the step fails once or from then on,
-// and whatever a start then reads must be at least as new as what the game went on from, with nothing damaged put
-// where it did not lie.
+// Every step of every flush, from every start: the program ends at the step, the power is lost there, or the step fails
+// once or from then on, and whatever a start then reads must be at least as new as what the game went on from, with
+// nothing damaged put where it did not lie and nothing that was to be set aside lost.
 
 using namespace Engine;
 
@@ -41,30 +41,92 @@ struct Held {
     bool operator==(const Held&) const = default;
 };
 
-enum class Fault { None, Cut, FailOnce, FailFromThenOn };
+// The places of the copies, as the settings name them.
+struct Places : StoredSettings {
+    using StoredSettings::Place;
+};
+using Place = Places::Place;
+constexpr std::array PLACES{Place::Temporary, Place::Current, Place::Previous};
 
-// Thrown where a cut ends the program.
-struct Ended {};
+// What storage holds: the temporary, current and previous copies, and those set aside.
+struct Contents {
+    std::array<std::optional<Held>, 3> copies;
+    std::vector<Held> aside;
+    std::optional<Held>& At(Place place) { return copies.at(static_cast<std::size_t>(place)); }
+    const std::optional<Held>& At(Place place) const { return copies.at(static_cast<std::size_t>(place)); }
+};
+
+// What a step changes in storage. After a loss of power each change since the last sync is there whole or not at
+// all, in its order.
+struct Change {
+    enum class Kind { Write, Move, SetAside } kind;
+    Place place;
+    Place to = place;
+    Held written{};
+};
+
+// False, changing nothing, where the copy that it takes is not there.
+bool Apply(Contents& contents, const Change& change) {
+    std::optional<Held>& copy = contents.At(change.place);
+    if (change.kind == Change::Kind::Write) {
+        copy = change.written;
+        return true;
+    }
+    if (!copy)
+        return false;
+    if (change.kind == Change::Kind::Move)
+        contents.At(change.to) = std::exchange(copy, std::nullopt);
+    else
+        contents.aside.push_back(*std::exchange(copy, std::nullopt));
+    return true;
+}
+
+enum class Fault { None, Cut, PowerLoss, FailOnce, FailFromThenOn };
+
+// Thrown where a cut or a loss of power ends the program.
+struct Ended {
+    bool powerLost;
+};
 
 // Storage that names every step of a flush as it is taken, and can end the program at one or fail it.
 struct Storage {
-    // The temporary, current and previous copies.
-    std::array<std::optional<Held>, 3> copies;
-    std::vector<Held> aside;
+    // What the program sees.
+    Contents now;
+    // What the last sync that succeeded made sure of, and what has changed since.
+    Contents synced;
+    std::vector<Change> unsynced;
     std::vector<std::string> steps;
-    Fault fault = Fault::None;
-    // The step, counted over the whole run, at which the fault falls.
-    std::size_t faultAt = 0;
+    // Each at the step, counted over the whole run, at which it falls.
+    std::vector<std::pair<Fault, std::size_t>> faults;
+
+    explicit Storage(const Contents& contents = {}) : now(contents), synced(contents) {}
+    Fault FaultAt(std::size_t step) const {
+        for (const auto& [fault, at] : faults)
+            if (fault == Fault::FailFromThenOn ? step >= at : step == at)
+                return fault;
+        return Fault::None;
+    }
+    // Every way that storage may be found after the power was lost.
+    std::vector<Contents> AfterALossOfPower() const {
+        std::vector<Contents> found;
+        for (std::size_t kept = 0; kept < std::size_t{1} << unsynced.size(); ++kept) {
+            Contents contents = synced;
+            for (std::size_t change = 0; change < unsynced.size(); ++change)
+                if ((kept >> change & 1) != 0)
+                    Apply(contents, unsynced.at(change));
+            found.push_back(std::move(contents));
+        }
+        return found;
+    }
 };
 
 class ModelSettings : public StoredSettings {
 public:
-    using StoredSettings::Place;
     // Opens the settings as a start does, and goes on from the newest sound entry.
     explicit ModelSettings(Storage& storage) : mStorage(storage) {
         std::vector<Found> found;
-        for (const Place place : {Place::Temporary, Place::Current, Place::Previous})
-            if (const std::optional<Held>& copy = Slot(place))
+        for (const Place place : PLACES)
+            if (const std::optional<Held>& copy = mStorage.now.At(place))
                 found.push_back({place, copy->entries, copy->problems});
         Adopt(std::move(found));
         trust = Guard(ENTRY, ReadsAsASave, CountOf);
@@ -76,45 +138,53 @@ private:
     static const char* NameOf(Place place) {
         return place == Place::Temporary ? "temporary" : place == Place::Current ? "current" : "previous";
     }
-    std::optional<Held>& Slot(Place place) const { return mStorage.copies.at(static_cast<std::size_t>(place)); }
 
-    // Whether the step may be taken.
-    bool Take(std::string step) {
+    // Whether the step was taken: a sync, or a change.
+    bool Take(std::string step, const std::optional<Change>& change = {}) {
         const std::size_t number = mStorage.steps.size();
         mStorage.steps.push_back(step);
-        const bool faulty =
-            mStorage.fault == Fault::FailFromThenOn ? number >= mStorage.faultAt : number == mStorage.faultAt;
-        if (!faulty || mStorage.fault == Fault::None)
-            return true;
-        if (mStorage.fault == Fault::Cut)
-            throw Ended{};
-        Fail("could not " + step);
-        return false;
+        switch (mStorage.FaultAt(number)) {
+        case Fault::Cut:
+            throw Ended{false};
+        case Fault::PowerLoss:
+            // The change may have reached storage before the power went.
+            if (change)
+                mStorage.unsynced.push_back(*change);
+            throw Ended{true};
+        case Fault::FailOnce:
+        case Fault::FailFromThenOn:
+            Fail("could not " + step);
+            return false;
+        case Fault::None:
+            break;
+        }
+        if (!change) {
+            mStorage.synced = mStorage.now;
+            mStorage.unsynced.clear();
+        } else if (Apply(mStorage.now, *change)) {
+            mStorage.unsynced.push_back(*change);
+        } else {
+            Fail(fmt::format("could not {}: it is not there", step));
+            return false;
+        }
+        return true;
     }
 
     bool Write(Place place, const Entries& entries) override {
-        if (!Take(fmt::format("write {}", NameOf(place))))
-            return false;
-        Slot(place) = Held{entries, {}};
-        return true;
+        return Take(fmt::format("write {}", NameOf(place)), Change{Change::Kind::Write, place, place, {entries, {}}});
     }
     bool Move(Place from, Place to) override {
-        if (!Take(fmt::format("move {} to {}", NameOf(from), NameOf(to))))
-            return false;
-        Slot(to) = std::exchange(Slot(from), std::nullopt);
-        return true;
+        return Take(fmt::format("move {} to {}", NameOf(from), NameOf(to)), Change{Change::Kind::Move, from, to});
     }
     bool Sync() override { return Take("sync"); }
-    bool Exists(Place place) const override { return Slot(place).has_value(); }
+    bool Exists(Place place) const override { return mStorage.now.At(place).has_value(); }
     bool SetAside(Place place, std::string& /*name*/) override {
-        if (!Take(fmt::format("set {} aside", NameOf(place))))
-            return false;
-        if (std::optional<Held> copy = std::exchange(Slot(place), std::nullopt))
-            mStorage.aside.push_back(std::move(*copy));
-        return true;
+        if (!Exists(place))
+            return true;
+        return Take(fmt::format("set {} aside", NameOf(place)), Change{Change::Kind::SetAside, place});
     }
     std::string NameAside(Place /*place*/, const std::vector<std::string>& given) const override {
-        return fmt::format("aside {}", mStorage.aside.size() + given.size() + 1);
+        return fmt::format("aside {}", mStorage.now.aside.size() + given.size() + 1);
     }
     std::string PathOf(std::string_view name) const override { return std::string(name); }
 
@@ -123,13 +193,10 @@ private:
 
 // What a start would find in storage as it is now, leaving it as it is.
 struct Look {
-    explicit Look(const Storage& now) : storage(now), settings(storage) {}
+    explicit Look(const Contents& now) : storage(now), settings(storage) {}
     Storage storage;
     ModelSettings settings;
 };
-
-using Place = ModelSettings::Place;
-constexpr std::array PLACES{Place::Temporary, Place::Current, Place::Previous};
 
 enum class Kind { Absent, Whole, Slip, Damaged };
 
@@ -139,10 +206,11 @@ struct Start {
     int newest = -1;
 
     static bool IsSound(Kind kind) { return kind == Kind::Whole || kind == Kind::Slip; }
-    // The newest sound copy is save 10, the others, in the order of their places, 9 and 8; a damaged entry says 20.
+    // The newest sound copy is save 10, the others, in the order of their places, 9 and 8. A damaged entry claims
+    // more than any sound one: 22, 21 and 20 in the order of the places.
     std::uint64_t OrderAt(std::size_t place) const {
         if (!IsSound(kinds.at(place)))
-            return 20;
+            return 22 - place;
         if (static_cast<int>(place) == newest)
             return 10;
         std::uint64_t order = 9;
@@ -163,14 +231,35 @@ struct Start {
             copy.problems.push_back("a slip beside the entry");
         return copy;
     }
-    Storage Stored() const {
-        Storage storage;
+    Contents Stored() const {
+        Contents contents;
         for (std::size_t place = 0; place < PLACES.size(); ++place)
-            storage.copies.at(place) = CopyAt(place);
-        return storage;
+            contents.copies.at(place) = CopyAt(place);
+        return contents;
     }
-    // What the game goes on from: 0 where no copy is sound.
-    std::uint64_t Source() const { return newest < 0 ? 0 : 10; }
+    // A copy with a slip or a damaged entry is kept aside where a start reads it whole; the temporary one never is.
+    bool IsDueAside(std::size_t place) const {
+        const Kind kind = kinds.at(place);
+        return (kind == Kind::Damaged || kind == Kind::Slip) && PLACES.at(place) != Place::Temporary;
+    }
+    // What the game goes on from: the newest sound copy, or else what is left of the current, the previous or the
+    // temporary one, where that is damaged; 0 for none.
+    std::uint64_t Source() const {
+        if (newest >= 0)
+            return 10;
+        for (const std::size_t place : {1, 2, 0})
+            if (kinds.at(place) == Kind::Damaged)
+                return OrderAt(place);
+        return 0;
+    }
+    // What the first screen tells: that the game goes on from the previous copy beside a damaged current one, or that
+    // no copy was whole and how many of the current and previous ones held the entry.
+    Trust Told() const {
+        if (newest >= 0)
+            return newest == 2 && kinds.at(1) == Kind::Damaged ? Trust::Restored : Trust::Whole;
+        const auto damaged = std::count(kinds.begin() + 1, kinds.end(), Kind::Damaged);
+        return damaged == 0 ? Trust::Whole : damaged == 1 ? Trust::DamagedWithoutCopy : Trust::Damaged;
+    }
     // What the first flush that succeeds must leave as the previous copy: the newest whole one that lay at the current
     // or the previous name, or the one the game went on from where that is whole. A copy with a slip is set aside.
     std::optional<std::uint64_t> PreviousAfterTheFirstFlush() const {
@@ -212,27 +301,37 @@ std::vector<Start> EveryStart() {
     return starts;
 }
 
-std::optional<std::uint64_t> OrderAt(const Storage& storage, Place place) {
-    const std::optional<Held>& copy = storage.copies.at(static_cast<std::size_t>(place));
+std::optional<std::uint64_t> OrderAt(const Contents& contents, Place place) {
+    const std::optional<Held>& copy = contents.At(place);
     if (!copy)
         return std::nullopt;
     const auto entry = copy->entries.find(ENTRY);
     return entry == copy->entries.end() ? std::nullopt : CountOf(entry->second);
 }
 
-// What a start would find now: a sound copy at least as new as `floor`, and at the current and previous names only
-// whole copies with sound entries, or what lay there when the game started.
-void CheckAStart(const Storage& storage, const Start& start, std::uint64_t floor, const std::string& when) {
+// What the game may count on finding at a start: at least the save `floor`, from a sound copy where `sound`.
+struct Floor {
+    std::uint64_t order;
+    bool sound;
+};
+
+// What a start would find in storage: a copy at least as new as the floor; at the current and previous names only
+// whole copies with sound entries, or what lay there when the game started; and every copy that was to be set aside
+// where it lay or aside.
+void CheckAStart(const Contents& contents, const Start& start, Floor floor, const std::string& when) {
     SCOPED_TRACE(when);
-    const Look look(storage);
-    if (floor > 0) {
+    const Look look(contents);
+    if (floor.sound) {
         EXPECT_THAT(look.settings.trust, testing::AnyOf(Trust::Whole, Trust::Restored)) << "no sound copy";
-        EXPECT_GE(CountOf(look.settings.GetString(ENTRY)).value_or(0), floor) << look.settings.GetString(ENTRY);
     }
-    for (const Place place : {Place::Current, Place::Previous}) {
-        const auto index = static_cast<std::size_t>(place);
-        const std::optional<Held>& copy = storage.copies.at(index);
-        if (!copy || copy == start.CopyAt(index))
+    EXPECT_GE(CountOf(look.settings.GetString(ENTRY)).value_or(0), floor.order) << look.settings.GetString(ENTRY);
+    for (std::size_t index = 0; index < PLACES.size(); ++index) {
+        const std::optional<Held>& copy = contents.copies.at(index);
+        if (start.IsDueAside(index)) {
+            EXPECT_TRUE(copy == start.CopyAt(index) || std::ranges::count(contents.aside, *start.CopyAt(index)) > 0)
+                << "lost what lay at " << index;
+        }
+        if (PLACES.at(index) == Place::Temporary || !copy || copy == start.CopyAt(index))
             continue;
         EXPECT_THAT(copy->problems, testing::IsEmpty()) << "at " << index;
         const auto entry = copy->entries.find(ENTRY);
@@ -245,50 +344,54 @@ void CheckAStart(const Storage& storage, const Start& start, std::uint64_t floor
 
 // A flush that succeeded has set aside what was to be set aside, and left the current copy the newest with the one
 // before it as the previous.
-void CheckAFlushThatSucceeded(const Storage& storage, const Start& start, std::uint64_t order,
+void CheckAFlushThatSucceeded(const Contents& contents, const Start& start, std::uint64_t order,
                               std::optional<std::uint64_t> before, const std::string& when) {
     SCOPED_TRACE(when);
-    EXPECT_EQ(OrderAt(storage, Place::Current), order);
-    EXPECT_EQ(OrderAt(storage, Place::Previous), before);
-    EXPECT_FALSE(storage.copies.at(static_cast<std::size_t>(Place::Temporary)).has_value());
-    for (const Place place : {Place::Current, Place::Previous}) {
-        const auto index = static_cast<std::size_t>(place);
-        if (const Kind kind = start.kinds.at(index); kind == Kind::Slip || kind == Kind::Damaged) {
-            EXPECT_THAT(storage.aside, testing::Contains(*start.CopyAt(index))) << "not set aside: " << index;
+    EXPECT_EQ(OrderAt(contents, Place::Current), order);
+    EXPECT_EQ(OrderAt(contents, Place::Previous), before);
+    EXPECT_FALSE(contents.At(Place::Temporary).has_value());
+    for (std::size_t index = 0; index < PLACES.size(); ++index)
+        if (start.IsDueAside(index)) {
+            EXPECT_THAT(contents.aside, testing::Contains(*start.CopyAt(index))) << "not set aside: " << index;
         }
-    }
 }
 
-// Plays the start with a fault at one step: two flushes with something new, and one more with the fault mended
-// where the last failed. The steps that were taken.
-std::vector<std::string> Play(const Start& start, Fault fault, std::size_t at) {
-    Storage storage = start.Stored();
-    storage.fault = fault;
-    storage.faultAt = at;
+// A run from a start: two flushes with something new, and one more with the faults mended where the last failed.
+struct Played {
+    std::vector<std::string> steps;
+    // The step at which each flush began.
+    std::vector<std::size_t> flushes;
+};
+
+// Plays the start with the faults, checking each flush and what a start would find after it, or after the end.
+Played Play(const Start& start, const std::vector<std::pair<Fault, std::size_t>>& faults = {}) {
+    Storage storage(start.Stored());
+    storage.faults = faults;
+    Played run;
     std::optional<ModelSettings> game(std::in_place, storage);
-    std::uint64_t floor = start.Source();
-    if (floor > 0) {
-        EXPECT_EQ(CountOf(game->GetString(ENTRY)), floor) << "the start";
-    }
+    Floor floor{start.Source(), start.newest >= 0};
+    EXPECT_EQ(game->trust, start.Told()) << "the start";
+    EXPECT_EQ(CountOf(game->GetString(ENTRY)).value_or(0), floor.order) << "the start";
     std::optional<std::uint64_t> before = start.PreviousAfterTheFirstFlush();
     bool failed = false;
     const auto flush = [&](std::uint64_t order, const char* which) {
         const std::size_t first = storage.steps.size();
+        run.flushes.push_back(first);
         const bool flushed = game->Flush();
         const std::string when = fmt::format("the {} flush, of steps: {}", which,
                                              fmt::join(storage.steps.begin() + first, storage.steps.end(), ", "));
         EXPECT_EQ(flushed, game->LastFailure().empty()) << when;
         if (flushed) {
-            CheckAFlushThatSucceeded(storage, start, order, before, when);
+            CheckAFlushThatSucceeded(storage.now, start, order, before, when);
             before = order;
-            floor = order;
+            floor = {order, true};
         } else {
-            const Look look(storage);
+            const Look look(storage.now);
             EXPECT_EQ(game->InPlace(), look.settings.GetString(ENTRY) == game->GetString(ENTRY) &&
                                            look.settings.GetString("other") == game->GetString("other"))
                 << when;
         }
-        CheckAStart(storage, start, floor, when);
+        CheckAStart(storage.now, start, floor, when);
         failed = !flushed;
     };
     try {
@@ -298,30 +401,65 @@ std::vector<std::string> Play(const Start& start, Fault fault, std::size_t at) {
             flush(order, order == 100 ? "first" : "second");
         }
         if (failed) {
-            storage.fault = Fault::None;
+            std::erase_if(storage.faults, [](const auto& fault) {
+                return fault.first != Fault::Cut && fault.first != Fault::PowerLoss;
+            });
             flush(101, "mended");
             EXPECT_FALSE(failed) << "a flush failed with nothing amiss";
         }
-    } catch (const Ended&) {
+    } catch (const Ended& ended) {
         game.reset();
-        CheckAStart(storage, start, floor, fmt::format("cut at {}", storage.steps.back()));
+        const std::string when =
+            fmt::format("{} at {}", ended.powerLost ? "the power lost" : "cut", storage.steps.back());
+        if (!ended.powerLost)
+            CheckAStart(storage.now, start, floor, when);
+        else
+            for (const Contents& contents : storage.AfterALossOfPower()) {
+                CheckAStart(contents, start, floor, when);
+                if (testing::Test::HasFailure())
+                    break;
+            }
     }
-    return storage.steps;
+    run.steps = std::move(storage.steps);
+    return run;
 }
+
+constexpr std::array<std::pair<Fault, const char*>, 4> SINGLE_FAULTS{{{Fault::Cut, "cut"},
+                                                                      {Fault::PowerLoss, "the power lost"},
+                                                                      {Fault::FailOnce, "failing once"},
+                                                                      {Fault::FailFromThenOn, "failing from then on"}}};
 
 TEST(FlushStepsTest, EveryStepFromEveryStartKeepsTheCopyThatTheGameWentOnFrom) {
     for (const Start& start : EveryStart()) {
         SCOPED_TRACE(start.Describe());
-        const std::vector<std::string> steps = Play(start, Fault::None, 0);
-        for (std::size_t at = 0; at < steps.size(); ++at)
-            for (const auto& [fault, how] : {std::pair{Fault::Cut, "cut"},
-                                             {Fault::FailOnce, "failing once"},
-                                             {Fault::FailFromThenOn, "failing from then on"}}) {
-                SCOPED_TRACE(fmt::format("{} at step {} of the run, {}", how, at + 1, steps.at(at)));
-                Play(start, fault, at);
+        const Played run = Play(start);
+        for (std::size_t at = 0; at < run.steps.size(); ++at)
+            for (const auto& [fault, how] : SINGLE_FAULTS) {
+                SCOPED_TRACE(fmt::format("{} at step {} of the run, {}", how, at + 1, run.steps.at(at)));
+                Play(start, {{fault, at}});
                 if (testing::Test::HasFailure())
                     return;
             }
+    }
+}
+
+// A flush that failed once leaves storage as no start does: every step of the flush after it may be cut too, or lose
+// the power.
+TEST(FlushStepsTest, EveryStepAfterAFailedOneKeepsTheCopyThatTheGameWentOnFrom) {
+    for (const Start& start : EveryStart()) {
+        SCOPED_TRACE(start.Describe());
+        const std::size_t steps = Play(start).steps.size();
+        for (std::size_t failed = 0; failed < steps; ++failed) {
+            const Played run = Play(start, {{Fault::FailOnce, failed}});
+            for (std::size_t at = failed + 1; at < run.steps.size(); ++at)
+                for (const auto& [fault, how] : {SINGLE_FAULTS.at(0), SINGLE_FAULTS.at(1)}) {
+                    SCOPED_TRACE(fmt::format("failing once at step {}, {}, then {} at step {}, {}", failed + 1,
+                                             run.steps.at(failed), how, at + 1, run.steps.at(at)));
+                    Play(start, {{Fault::FailOnce, failed}, {fault, at}});
+                    if (testing::Test::HasFailure())
+                        return;
+                }
+        }
     }
 }
 
@@ -331,13 +469,12 @@ TEST(FlushStepsTest, AFlushAfterAFailedSyncWritesTheCopyAgain) {
     const Start start{{Kind::Absent, Kind::Whole, Kind::Whole}, 1};
     for (const bool somethingNew : {false, true}) {
         SCOPED_TRACE(somethingNew ? "with something new" : "with nothing new");
-        Storage storage = start.Stored();
+        Storage storage(start.Stored());
         ModelSettings game(storage);
         game.SetString(ENTRY, "save 100");
         ASSERT_TRUE(game.Flush());
         game.SetString(ENTRY, "save 101");
-        storage.fault = Fault::FailOnce;
-        storage.faultAt = storage.steps.size() + 3;
+        storage.faults = {{Fault::FailOnce, storage.steps.size() + 3}};
         ASSERT_FALSE(game.Flush());
         ASSERT_EQ(storage.steps.back(), "sync");
         if (somethingNew)
@@ -346,8 +483,31 @@ TEST(FlushStepsTest, AFlushAfterAFailedSyncWritesTheCopyAgain) {
         ASSERT_TRUE(game.Flush());
         EXPECT_THAT(std::vector(storage.steps.begin() + first, storage.steps.end()),
                     testing::ElementsAre("write temporary", "move temporary to current", "sync"));
-        EXPECT_EQ(OrderAt(storage, Place::Current), somethingNew ? 102 : 101);
-        EXPECT_EQ(OrderAt(storage, Place::Previous), 100);
+        EXPECT_EQ(OrderAt(storage.now, Place::Current), somethingNew ? 102 : 101);
+        EXPECT_EQ(OrderAt(storage.now, Place::Previous), 100);
+    }
+}
+
+// The syncs that a loss of power asks for cost nothing where nothing is amiss: a save syncs once.
+TEST(FlushStepsTest, ASaveWhereNothingIsAmissSyncsOnce) {
+    const Start first{{Kind::Absent, Kind::Absent, Kind::Absent}}, usual{{Kind::Absent, Kind::Whole, Kind::Whole}, 1};
+    for (const Start& start : {first, usual}) {
+        SCOPED_TRACE(start.Describe());
+        const Played run = Play(start);
+        ASSERT_EQ(run.flushes.size(), 2U);
+        const auto steps = [&](std::size_t flush) {
+            return std::vector(run.steps.begin() + run.flushes.at(flush),
+                               flush + 1 < run.flushes.size() ? run.steps.begin() + run.flushes.at(flush + 1)
+                                                              : run.steps.end());
+        };
+        if (start.newest < 0) {
+            EXPECT_THAT(steps(0), testing::ElementsAre("write temporary", "move temporary to current", "sync"));
+        } else {
+            EXPECT_THAT(steps(0), testing::ElementsAre("write temporary", "move current to previous",
+                                                       "move temporary to current", "sync"));
+        }
+        EXPECT_THAT(steps(1), testing::ElementsAre("write temporary", "move current to previous",
+                                                   "move temporary to current", "sync"));
     }
 }
 
