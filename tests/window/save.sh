@@ -221,6 +221,43 @@ cmp -s "$scratch/damaged.json" "$saves/settings.json.unreadable2" || fail "the d
 printf 'wait 0.5\nexpect floor 8\nkill\n' | "$play" --data-dir "$saves" 2>/dev/null >/dev/null ||
   fail "the game did not go on from the previous copy beside a loop of links"
 
+# A damaged entry at the temporary name, as a flush cut before its move into place leaves it, is told as one at the
+# current name is, and kept aside under its own name by a link. Killed at any call of the save that keeps it, from the
+# link on, the damaged copy lies at one of its two names, and a start goes on from the copy before or the new one.
+damaged_temporary() {
+  arrange
+  mv "$saves/settings.json" "$saves/settings.json.tmp"
+  cp "$saves/settings.json.bak" "$saves/settings.json"
+  damage "$saves/settings.json.tmp"
+  cp "$saves/settings.json.tmp" "$scratch/damaged.json"
+}
+damaged_temporary
+told='wait 2\nexpect top MessagesPopup\nexpect text copy saved before it\nexpect text settings.json.tmp.unreadable'
+# shellcheck disable=SC2059
+printf "$told\nexpect floor 8\nquit\n" | "$play" --data-dir "$saves" >/dev/null 2>&1 ||
+  fail "a damaged temporary copy was not told"
+cmp -s "$scratch/damaged.json" "$saves/settings.json.tmp.unreadable" || fail "a damaged temporary copy was not kept"
+# The link and its sync, the new copy's rename, the sync after it, the two renames into place and the last sync.
+for step in "linkat 1" "fsync 1" "renameat 1" "fsync 3" "renameat 2" "renameat 3" "fsync 4"; do
+  read -r call n <<<"$step"
+  damaged_temporary
+  # shellcheck disable=SC2046,SC2059
+  printf "$session" | killed strace -f -o /dev/null $(kill_at "$call" "$n") "$play" --data-dir "$saves" >/dev/null 2>&1
+  cmp -s "$scratch/damaged.json" "$saves/settings.json.tmp" ||
+    cmp -s "$scratch/damaged.json" "$saves/settings.json.tmp.unreadable" ||
+    fail "a damaged temporary copy, killed at its call $n of $call, was lost"
+  found=$(cash "$saves")
+  [ -n "$found" ] && [ "$found" -ge 777 ] || fail "a damaged temporary copy, killed at its call $n of $call: ${found:-nothing}"
+done
+# The one copy: the game goes on from what could be read of it, says so, and keeps it aside.
+damaged_temporary
+rm "$saves/settings.json" "$saves/settings.json.bak"
+printf 'wait 2\nexpect top MessagesPopup\nexpect text what could be read of it\nexpect floor 9\nquit\n' |
+  "$play" --data-dir "$saves" >/dev/null 2>&1 || fail "a damaged temporary copy alone was not told"
+cmp -s "$scratch/damaged.json" "$saves/settings.json.tmp.unreadable" || fail "a damaged temporary copy alone was not kept"
+printf 'wait 0.5\nexpect floor 9\nexpect cash 888\nkill\n' | "$play" --data-dir "$saves" >/dev/null 2>&1 ||
+  fail "the save after a damaged temporary copy alone did not go on from what could be read of it"
+
 # A damaged entry beside a broken asset: the start stops with one line and touches nothing, and once the asset is
 # mended the next one restores the previous copy and says so.
 arrange

@@ -36,9 +36,9 @@ bool StoredSettings::Flush() {
     mFailure.clear();
     if (!mChanged && !mUnsynced)
         return true;
-    if (!FinishTheCutFlush())
+    if (!FinishTheCutFlush() || !SetAsideAt({Place::Temporary}))
         return false;
-    // A copy already at the temporary name may be older than the current one, or have a slip: a loss of power must not
+    // A copy already at the temporary name may be older than the current one, or damaged: a loss of power must not
     // keep a move of it into place without the write that replaced it.
     const bool replacing = Exists(Place::Temporary);
     if (!Write(Place::Temporary, mEntries))
@@ -70,7 +70,8 @@ void StoredSettings::Fail(std::string line) {
 }
 
 // A flush cut short once its copy was whole at the temporary name ends as it would have, so that the copy the game
-// went on from becomes the previous one. One cut inside its write is no file to keep: the new copy replaces it.
+// went on from becomes the previous one. A temporary copy that is not whole, or is to be set aside, is no flush to
+// finish: the new copy replaces it.
 bool StoredSettings::FinishTheCutFlush() {
     if (mSource != Place::Temporary || !Copy(Place::Temporary)->problems.empty())
         return true;
@@ -81,8 +82,8 @@ bool StoredSettings::FinishTheCutFlush() {
     return true;
 }
 
-// Called only once a copy at least as new as the one the game went on from is at the temporary name, which is never
-// set aside. That is synced first, and `syncFirst` asks for that sync even when nothing is due.
+// Called only once a copy at least as new as the one the game went on from is at the temporary name. That is synced
+// first, and `syncFirst` asks for that sync even when nothing is due.
 bool StoredSettings::SetAsideWhatIsDue(bool syncFirst) {
     const bool due = std::ranges::any_of(mAside, [](const Aside& aside) { return aside.stage != Aside::Stage::Kept; });
     if (!due && !syncFirst)
@@ -131,42 +132,45 @@ StoredSettings::Trust StoredSettings::Guard(std::string_view key, const Readable
 
     const Found* current = Copy(Place::Current);
     for (const Found& copy : mCopies)
-        if (copy.place != Place::Temporary && HasEntry(copy, key) && !isSound(&copy))
+        if (HasEntry(copy, key) && !isSound(&copy))
             PutAside(copy.place);
 
+    // The text in use is the newest sound one or, where none is, what is left of the first copy that holds one.
+    const Found* from = newest;
+    if (!from)
+        if (const auto left =
+                std::ranges::find_if(mCopies, [&](const Found& copy) { return !Find(copy.entries, key).empty(); });
+            left != mCopies.end())
+            from = &*left;
+    if (from && from->place != mSource) {
+        mEntries = Base(from->place == Place::Temporary || !current ? *from : *current);
+        for (const std::string& each : {std::string(key), CheckKey(key)})
+            if (const auto found = from->entries.find(each); found != from->entries.end())
+                mEntries[each] = found->second;
+            else
+                mEntries.erase(each);
+    }
+
     if (newest) {
-        if (newest->place != mSource) {
-            mEntries = Base(newest->place == Place::Temporary || !current ? *newest : *current);
-            for (const std::string& each : {std::string(key), CheckKey(key)})
-                if (const auto found = newest->entries.find(each); found != newest->entries.end())
-                    mEntries[each] = found->second;
-                else
-                    mEntries.erase(each);
-            mSource = newest->place;
-        }
-        if (newest->place != Place::Previous || !current || isSound(current))
+        mSource = newest->place;
+        // A copy ranked before it that has no sound entry held a newer save.
+        if (std::ranges::none_of(mCopies,
+                                 [&](const Found& copy) { return copy.place < newest->place && !isSound(&copy); }))
             return Trust::Whole;
         Note("The saved game was damaged, and goes on from the previous copy");
         return Trust::Restored;
     }
 
-    // A temporary copy whose entry is damaged is no flush to finish: the next one's copy replaces it.
-    if (mSource == Place::Temporary && HasEntry(*Copy(Place::Temporary), key))
-        mSource.reset();
-    const auto held = std::ranges::count_if(
-        mCopies, [&](const Found& copy) { return copy.place != Place::Temporary && HasEntry(copy, key); });
+    // No copy is kept as the previous one, and none is a flush to finish: the next flush's copy replaces them.
+    mSource.reset();
+    const auto held = std::ranges::count_if(mCopies, [&](const Found& copy) { return HasEntry(copy, key); });
     if (held == 0)
         return Trust::Whole;
     // What is left gets a check of its own, or it would be found damaged again at every start. It is not a change:
     // a start that changes nothing writes nothing.
-    const Found* previous = Copy(Place::Previous);
-    const std::string_view left = current && !Find(current->entries, key).empty() ? Find(current->entries, key)
-                                  : previous                                      ? Find(previous->entries, key)
-                                                                                  : std::string_view();
-    if (!left.empty()) {
-        mEntries[std::string(key)] = left;
-        mEntries[CheckKey(key)] = Sha256Hex(left);
-    } else {
+    if (from)
+        mEntries[CheckKey(key)] = Sha256Hex(Find(from->entries, key));
+    else {
         mEntries.erase(std::string(key));
         mEntries.erase(CheckKey(key));
     }
@@ -205,7 +209,8 @@ void StoredSettings::Adopt(std::vector<Found> copies) {
             mSource = place;
     mEntries = mSource ? Base(*Copy(*mSource)) : Entries{};
     for (const Found& copy : mCopies) {
-        // A temporary copy that is not whole is a write cut short, which the next flush overwrites.
+        // A temporary copy is only ever written whole, so one with a slip was torn since. Its entry alone decides
+        // whether it is kept aside: one with a sound entry is carried forward by the next flush.
         if (copy.place == Place::Temporary || copy.problems.empty())
             continue;
         mNotes.insert(mNotes.end(), copy.problems.begin(), copy.problems.end());

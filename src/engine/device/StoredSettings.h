@@ -16,7 +16,8 @@ namespace Engine {
 // the previous one and a temporary one that a flush writes before it takes the current one's place. A subclass says
 // where they go; this class decides which copy counts and what a flush does with each. Opening moves nothing: what
 // must be set aside is set aside by the first flush, once a copy at least as new as the one in use is safe at a name
-// that a start reads, so that wherever a flush fails, is cut short or loses the power, a start finds one.
+// that a start reads, so that wherever a flush fails, is cut short or loses the power, a start finds one. Only a
+// damaged temporary copy is set aside before the new copy is written, as it stays at its name until that replaces it.
 class StoredSettings {
 public:
     using Entries = std::map<std::string, std::string, std::less<>>;
@@ -77,7 +78,8 @@ protected:
     virtual bool Sync() = 0;
     virtual bool Exists(Place place) const = 0;
     // Keeps the copy where no flush overwrites it, under the name that `NameAside` gave, or where that was taken since,
-    // under another that `name` becomes.
+    // under another that `name` becomes. The temporary copy, which may be what the game went on from, stays at its
+    // name too, until a write replaces it. True where there is no copy.
     virtual bool SetAside(Place place, std::string& name) = 0;
     // A name for the copy to be kept under, other than those already given.
     virtual std::string NameAside(Place place, const std::vector<std::string>& given) const = 0;

@@ -134,7 +134,39 @@ TEST_F(FileSettingsTest, GoesOnFromTheNewestSoundCopyAndMovesNothingUntilItFlush
         {"cut after the write", three, two, one, Trust::Whole, "save 3", {}, "save 3"},
         {"cut after the first rename", three, "-", two, Trust::Whole, "save 3", {}, "save 3"},
         {"a stale temporary copy", one, two, one, Trust::Whole, "save 2", {}, "save 2"},
-        {"cut in the write", three.substr(0, 20), two, one, Trust::Whole, "save 2", {}, "save 2"},
+        // Renamed into place only once it is synced, a temporary copy that is damaged was damaged since.
+        {"a temporary copy cut before its check",
+         three.substr(0, 20),
+         two,
+         one,
+         Trust::Restored,
+         "save 2",
+         {"settings.json.tmp"},
+         "save 2"},
+        {"a damaged temporary copy",
+         Checked("save 3", {}, "save 2"),
+         two,
+         one,
+         Trust::Restored,
+         "save 2",
+         {"settings.json.tmp"},
+         "save 2"},
+        {"a damaged temporary copy alone",
+         Checked("save 3", {}, "save 2"),
+         "-",
+         "-",
+         Trust::DamagedWithoutCopy,
+         "save 3",
+         {"settings.json.tmp"},
+         ""},
+        {"a damaged temporary copy and a damaged current one",
+         Checked("save 4", {}, "save 2"),
+         Checked("save 3", {}, "save 2"),
+         "-",
+         Trust::Damaged,
+         "save 4",
+         {"settings.json.tmp", "settings.json"},
+         ""},
         {"cut in the last bytes of the write", threeCutAtTheEnd, two, one, Trust::Whole, "save 3", {}, "save 2"},
         {"cut in the last key of the write",
          threeCutInTheLanguage,
@@ -328,39 +360,42 @@ TEST_F(FileSettingsTest, SetsADamagedCopyAsideUnderAFreeNameAndReplacesNothing) 
         {"a file", [](const fs::path& at) { std::ofstream(at) << "mine"; }},
         {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
     };
+    // The damaged copy, renamed aside, or at the temporary name linked, beside the sound copy after it.
+    const std::pair<std::string, std::string> places[] = {{"settings.json", "settings.json.bak"},
+                                                          {"settings.json.tmp", "settings.json"}};
     for (const auto& [what, make] : cases)
-        for (const bool beforeTheStart : {true, false}) {
-            SCOPED_TRACE(fmt::format("{}, {} the start", what, beforeTheStart ? "before" : "after"));
-            const TempFolder folder, other;
-            folder.Write("settings.json", "not json");
-            folder.Write("settings.json.bak", Checked("save 2"));
-            const fs::path taken = folder.Path() / "settings.json.unreadable";
-            make(other.Path() / taken.filename());
-            const auto status = fs::symlink_status(other.Path() / taken.filename()).type();
-            const auto looksAsItWas = [&] {
-                EXPECT_EQ(fs::symlink_status(taken).type(), status);
-                if (fs::is_symlink(fs::symlink_status(taken))) {
-                    EXPECT_EQ(fs::read_symlink(taken), fs::read_symlink(other.Path() / taken.filename()));
-                }
-                EXPECT_EQ(folder.Read(taken.filename()), other.Read(taken.filename()));
-            };
-            std::optional<FileSettings> settings;
-            if (beforeTheStart)
-                make(taken);
-            settings.emplace(folder.Path());
-            if (!beforeTheStart)
-                make(taken);
-            EXPECT_EQ(settings->Guard("entry", Readable), Trust::Restored);
-            EXPECT_EQ(settings->GetString("entry"), "save 2");
-            settings->SetString("other", "changed");
-            ASSERT_TRUE(settings->Flush());
-            EXPECT_THAT(settings->KeptAside(),
-                        testing::ElementsAre((folder.Path() / "settings.json.unreadable2").string()));
-            settings.reset();
-            looksAsItWas();
-            EXPECT_EQ(folder.Read("settings.json.unreadable2"), "not json");
-            EXPECT_EQ(FileSettings(folder.Path()).Guard("entry", Readable), Trust::Whole);
-        }
+        for (const auto& [damaged, sound] : places)
+            for (const bool beforeTheStart : {true, false}) {
+                SCOPED_TRACE(fmt::format("{} at {}, {} the start", what, damaged, beforeTheStart ? "before" : "after"));
+                const TempFolder folder, other;
+                folder.Write(damaged, "not json");
+                folder.Write(sound, Checked("save 2"));
+                const fs::path taken = folder.Path() / (damaged + ".unreadable");
+                make(other.Path() / taken.filename());
+                const auto status = fs::symlink_status(other.Path() / taken.filename()).type();
+                const auto looksAsItWas = [&] {
+                    EXPECT_EQ(fs::symlink_status(taken).type(), status);
+                    if (fs::is_symlink(fs::symlink_status(taken))) {
+                        EXPECT_EQ(fs::read_symlink(taken), fs::read_symlink(other.Path() / taken.filename()));
+                    }
+                    EXPECT_EQ(folder.Read(taken.filename()), other.Read(taken.filename()));
+                };
+                std::optional<FileSettings> settings;
+                if (beforeTheStart)
+                    make(taken);
+                settings.emplace(folder.Path());
+                if (!beforeTheStart)
+                    make(taken);
+                EXPECT_EQ(settings->Guard("entry", Readable), Trust::Restored);
+                EXPECT_EQ(settings->GetString("entry"), "save 2");
+                settings->SetString("other", "changed");
+                ASSERT_TRUE(settings->Flush());
+                EXPECT_THAT(settings->KeptAside(), testing::ElementsAre(taken.string() + "2"));
+                settings.reset();
+                looksAsItWas();
+                EXPECT_EQ(folder.Read(taken.filename().string() + "2"), "not json");
+                EXPECT_EQ(FileSettings(folder.Path()).Guard("entry", Readable), Trust::Whole);
+            }
 }
 
 // A pipe or a folder at any of the names stops the start, and a look at the settings alike; it is left as it lies.

@@ -59,7 +59,7 @@ struct Contents {
 // What a step changes in storage. After a loss of power each change since the last sync is there whole or not at
 // all, in its order.
 struct Change {
-    enum class Kind { Write, Move, SetAside } kind;
+    enum class Kind { Write, Move, SetAside, Link } kind;
     Place place;
     Place to = place;
     Held written{};
@@ -76,8 +76,10 @@ bool Apply(Contents& contents, const Change& change) {
         return false;
     if (change.kind == Change::Kind::Move)
         contents.At(change.to) = std::exchange(copy, std::nullopt);
-    else
+    else if (change.kind == Change::Kind::SetAside)
         contents.aside.push_back(*std::exchange(copy, std::nullopt));
+    else
+        contents.aside.push_back(*copy);
     return true;
 }
 
@@ -178,9 +180,12 @@ private:
     }
     bool Sync() override { return Take("sync"); }
     bool Exists(Place place) const override { return mStorage.now.At(place).has_value(); }
+    // As the files do: a temporary copy is linked aside, and stays where it is until a write replaces it.
     bool SetAside(Place place, std::string& /*name*/) override {
         if (!Exists(place))
             return true;
+        if (place == Place::Temporary)
+            return Take(fmt::format("link {} aside", NameOf(place)), Change{Change::Kind::Link, place});
         return Take(fmt::format("set {} aside", NameOf(place)), Change{Change::Kind::SetAside, place});
     }
     std::string NameAside(Place /*place*/, const std::vector<std::string>& given) const override {
@@ -237,27 +242,27 @@ struct Start {
             contents.copies.at(place) = CopyAt(place);
         return contents;
     }
-    // A copy with a slip or a damaged entry is kept aside where a start reads it whole; the temporary one never is.
+    // A damaged entry is kept aside wherever it lies; a slip beside a sound entry only where a start reads it whole.
     bool IsDueAside(std::size_t place) const {
         const Kind kind = kinds.at(place);
-        return (kind == Kind::Damaged || kind == Kind::Slip) && PLACES.at(place) != Place::Temporary;
+        return kind == Kind::Damaged || (kind == Kind::Slip && PLACES.at(place) != Place::Temporary);
     }
-    // What the game goes on from: the newest sound copy, or else what is left of the current, the previous or the
-    // temporary one, where that is damaged; 0 for none.
+    // What the game goes on from: the newest sound copy, or else what is left of the first damaged one; 0 for none.
     std::uint64_t Source() const {
         if (newest >= 0)
             return 10;
-        for (const std::size_t place : {1, 2, 0})
-            if (kinds.at(place) == Kind::Damaged)
-                return OrderAt(place);
-        return 0;
+        const auto damaged = std::ranges::find(kinds, Kind::Damaged);
+        return damaged == kinds.end() ? 0 : OrderAt(damaged - kinds.begin());
     }
-    // What the first screen tells: that the game goes on from the previous copy beside a damaged current one, or that
-    // no copy was whole and how many of the current and previous ones held the entry.
+    // What the first screen tells: that the game goes on from a copy before one that was damaged, or that no copy
+    // was whole and how many held the entry.
     Trust Told() const {
-        if (newest >= 0)
-            return newest == 2 && kinds.at(1) == Kind::Damaged ? Trust::Restored : Trust::Whole;
-        const auto damaged = std::count(kinds.begin() + 1, kinds.end(), Kind::Damaged);
+        if (newest >= 0) {
+            const bool damagedBefore = std::any_of(kinds.begin(), kinds.begin() + newest,
+                                                   [](Kind kind) { return kind != Kind::Absent && !IsSound(kind); });
+            return damagedBefore ? Trust::Restored : Trust::Whole;
+        }
+        const auto damaged = std::ranges::count(kinds, Kind::Damaged);
         return damaged == 0 ? Trust::Whole : damaged == 1 ? Trust::DamagedWithoutCopy : Trust::Damaged;
     }
     // What the first flush that succeeds must leave as the previous copy: the newest whole one that lay at the current

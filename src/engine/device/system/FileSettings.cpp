@@ -183,14 +183,20 @@ bool FileSettings::SetAside(Place place, std::string& name) {
     const char* file = NameOf(place);
     if (!Exists(place))
         return true;
+    // The temporary copy gets its second name by a link, since the game may be going on from it; a link, like the
+    // rename, fails where something lies at the name.
+    const auto keep = [&](const std::string& at) {
+        return place == Place::Temporary ? ::linkat(mFolder.Number(), file, mFolder.Number(), at.c_str(), 0) == 0
+                                         : RenameWithoutReplacing(mFolder.Number(), file, at.c_str());
+    };
     // The name was given when the settings were opened, and may have been taken since.
     std::string aside = name;
-    bool moved = RenameWithoutReplacing(mFolder.Number(), file, aside.c_str());
-    if (!moved && errno == EEXIST) {
+    bool kept = keep(aside);
+    if (!kept && errno == EEXIST) {
         aside = NameAside(place, NamesAside());
-        moved = RenameWithoutReplacing(mFolder.Number(), file, aside.c_str());
+        kept = keep(aside);
     }
-    if (!moved) {
+    if (!kept) {
         const int error = errno;
         Fail(fmt::format("could not set {} aside as {}, so it is not written over: {}", PathOf(file), aside,
                          Why(error)));
