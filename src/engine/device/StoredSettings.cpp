@@ -46,9 +46,9 @@ bool StoredSettings::Flush() {
     mInPlace = true;
     if (!SetAsideWhatIsDue(replacing))
         return false;
-    // The current copy becomes the previous one, but for the copy that the game went on from, and one whose sync
-    // failed: a second sync may succeed although what the first was to keep never reached the disk, so the new copy
-    // replaces it.
+    // The current copy becomes the previous one. It does not where the previous copy is the one that the game went on
+    // from, and where the current copy is this game's own last one, whose sync failed: a second sync may succeed
+    // although what the first was to keep never reached the disk, so the new copy replaces it.
     const bool keepThePrevious = mUnsynced || (mSource == Place::Previous && Exists(Place::Previous));
     if (!keepThePrevious && Exists(Place::Current) && !Move(Place::Current, Place::Previous))
         return false;
