@@ -4,6 +4,7 @@
 #include "engine/base/Refusal.h"
 #include "engine/base/Sha256.h"
 #include "engine/device/system/SettingsText.h"
+#include "support/RefusedCalls.h"
 #include "support/TempFolder.h"
 #include "support/WorldTest.h"
 
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <charconv>
@@ -396,6 +398,65 @@ TEST_F(FileSettingsTest, SetsADamagedCopyAsideUnderAFreeNameAndReplacesNothing) 
                 EXPECT_EQ(folder.Read(taken.filename().string() + "2"), "not json");
                 EXPECT_EQ(FileSettings(folder.Path()).Guard("entry", Readable), Trust::Whole);
             }
+}
+
+// Where the kernel guards other users' files from links, or the file system has none, a damaged temporary copy is kept
+// aside by a copy of its own bytes, and the save lands; a failure of the disk fails the save and leaves the copy where
+// a start reads it.
+TEST_F(FileSettingsTest, KeepsADamagedTemporaryCopyByACopyWhereNoLinkCanBeMade) {
+    struct Case {
+        const char* what;
+        int linkError;
+        std::function<void()> meanwhile; // in the game's process, before its flush
+        const char* failure;             // the end of the flush's failure, or nothing where it lands
+        const char* keptAs;
+    };
+    // Room for the lines that the death test reads, not for the copy.
+    const auto fillTheDisk = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{1000, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &full);
+    };
+    const Case cases[] = {
+        {"links to another user's file refused", EPERM, {}, nullptr, "settings.json.tmp.unreadable"},
+        {"too many links", EMLINK, {}, nullptr, "settings.json.tmp.unreadable"},
+        {"no links at all", EOPNOTSUPP, {}, nullptr, "settings.json.tmp.unreadable"},
+        {"a file of the player's at the name aside", EPERM,
+         [this] { mFolder.Write("settings.json.tmp.unreadable", "mine"); }, nullptr, "settings.json.tmp.unreadable2"},
+        {"a failure of the disk", EIO, {}, "so it is not written over: Input/output error", nullptr},
+        {"a full disk for the copy", EPERM, fillTheDisk, "so it is not written over: File too large", nullptr},
+    };
+    const std::string damaged = Checked("save 3", {{"padding", std::string(5000, 'x')}}, "save 2");
+    for (const auto& [what, linkError, meanwhile, failure, keptAs] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(mFolder.Path());
+        mFolder.Write("settings.json.tmp", damaged);
+        mFolder.Write("settings.json", Checked("save 2"));
+        const auto flushWithoutLinks = [&] {
+            RefuseCalls({SYS_linkat}, linkError);
+            if (meanwhile)
+                meanwhile();
+            FileSettings settings(mFolder.Path());
+            settings.Guard("entry", Readable, OrderOf);
+            settings.SetString("other", "changed");
+            const bool flushed = settings.Flush();
+            std::fputs(settings.LastFailure().c_str(), stderr);
+            _exit(flushed ? 0 : 1);
+        };
+        EXPECT_EXIT(flushWithoutLinks(), testing::ExitedWithCode(failure ? 1 : 0), failure ? failure : "");
+        if (!failure) {
+            const fs::path kept = mFolder.Path() / keptAs;
+            EXPECT_EQ(mFolder.Read(keptAs), damaged);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(kept)));
+            EXPECT_EQ(fs::hard_link_count(kept), 1U);
+            EXPECT_FALSE(fs::exists(mFolder.Path() / "settings.json.tmp"));
+            EXPECT_EQ(FileSettings(mFolder.Path()).GetString("other"), "changed");
+        } else {
+            EXPECT_EQ(mFolder.Read("settings.json.tmp"), damaged);
+            EXPECT_FALSE(fs::exists(mFolder.Path() / "settings.json.tmp.unreadable"));
+            EXPECT_EQ(FileSettings(mFolder.Path()).Guard("entry", Readable, OrderOf), Trust::Restored);
+        }
+    }
 }
 
 // A pipe or a folder at any of the names stops the start, and a look at the settings alike; it is left as it lies.

@@ -50,6 +50,17 @@ bool Taken(int folder, const char* name) {
     return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
 }
 
+// Reads the open file to its end: false, with errno set, where a read failed.
+bool ReadAll(int file, std::string& text) {
+    char buffer[1 << 16];
+    for (ssize_t read = 0; (read = TEMP_FAILURE_RETRY(::read(file, buffer, sizeof buffer))) != 0;) {
+        if (read < 0)
+            return false;
+        text.append(buffer, read);
+    }
+    return true;
+}
+
 // Nothing for a file that is not there, or for a link where `followLink` is false. A save that is some other kind of
 // file, or that may not be read, is the player's to look at, so it is left as it is and the game does not start.
 std::optional<std::string> ReadSave(int folder, const char* name, const std::string& path, bool followLink) {
@@ -64,13 +75,57 @@ std::optional<std::string> ReadSave(int folder, const char* name, const std::str
     if (!S_ISREG(status.st_mode))
         throw Refusal(Refusal::Kind::SaveNotRegular, {path});
     std::string text;
-    char buffer[1 << 16];
-    for (ssize_t read = 0; (read = TEMP_FAILURE_RETRY(::read(opened.Number(), buffer, sizeof buffer))) != 0;) {
-        if (read < 0)
-            throw Refusal(Refusal::Kind::SaveUnreadable, {path, Why(errno)});
-        text.append(buffer, read);
-    }
+    if (!ReadAll(opened.Number(), text))
+        throw Refusal(Refusal::Kind::SaveUnreadable, {path, Why(errno)});
     return text;
+}
+
+// The bytes of the regular file at the name, never through a link. Nothing, with errno set, where there are none.
+std::optional<std::string> BytesAt(int folder, const char* name) {
+    const Descriptor opened(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (!opened.IsOpen() || ::fstat(opened.Number(), &status) != 0)
+        return std::nullopt;
+    if (!S_ISREG(status.st_mode)) {
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    std::string text;
+    if (!ReadAll(opened.Number(), text))
+        return std::nullopt;
+    return text;
+}
+
+// A kernel that keeps links to other users' files from being made, or a file system without them, refuses the link
+// but not a copy. A failure of the disk is no refusal.
+bool LinkRefused(int error) {
+    return error == EPERM || error == EMLINK || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// Writes the bytes of `file` as a new file at `to`, which it creates, and syncs it. False, with errno set, where it
+// could not; what it began to write is removed again.
+bool CopyAs(int folder, const char* file, const char* to) {
+    const std::optional<std::string> bytes = BytesAt(folder, file);
+    if (!bytes)
+        return false;
+    const Descriptor copy(
+        ::openat(folder, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (!copy.IsOpen())
+        return false;
+    if (const int error = WriteAndSync(copy.Number(), *bytes); error != 0) {
+        ::unlinkat(folder, to, 0);
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
+// Keeps the bytes of `file` at `at` too, leaving them where they are: by a second name of the file, or where no link
+// can be made, by a copy. False, with EEXIST, when something lies at `at`.
+bool KeepBeside(int folder, const char* file, const char* at) {
+    if (::linkat(folder, file, folder, at, 0) == 0)
+        return true;
+    return LinkRefused(errno) && CopyAs(folder, file, at);
 }
 
 // False, with EEXIST, when something lies at the new name. A file system that cannot rename on that condition is
@@ -183,10 +238,9 @@ bool FileSettings::SetAside(Place place, std::string& name) {
     const char* file = NameOf(place);
     if (!Exists(place))
         return true;
-    // The temporary copy gets its second name by a link, since the game may be going on from it; a link, like the
-    // rename, fails where something lies at the name.
+    // The temporary copy stays at its name too, since the game may be going on from it.
     const auto keep = [&](const std::string& at) {
-        return place == Place::Temporary ? ::linkat(mFolder.Number(), file, mFolder.Number(), at.c_str(), 0) == 0
+        return place == Place::Temporary ? KeepBeside(mFolder.Number(), file, at.c_str())
                                          : RenameWithoutReplacing(mFolder.Number(), file, at.c_str());
     };
     // The name was given when the settings were opened, and may have been taken since.

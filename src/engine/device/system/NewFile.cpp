@@ -11,9 +11,7 @@
 #include <cstdio>
 
 namespace Engine {
-namespace {
 
-// 0, or why the text is not all on the disk.
 int WriteAndSync(int file, std::string_view text) {
     while (!text.empty()) {
         const ssize_t written = TEMP_FAILURE_RETRY(::write(file, text.data(), text.size()));
@@ -23,8 +21,6 @@ int WriteAndSync(int file, std::string_view text) {
     }
     return ::fsync(file) == 0 ? 0 : errno;
 }
-
-} // namespace
 
 std::optional<std::string> WriteNewFile(int folder, const std::filesystem::path& shown, const std::string& name,
                                         std::string_view text) {

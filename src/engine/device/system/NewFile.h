@@ -15,4 +15,7 @@ namespace Engine {
 std::optional<std::string> WriteNewFile(int folder, const std::filesystem::path& shown, const std::string& name,
                                         std::string_view text);
 
+// Writes all of `text` into the open file and syncs it: 0, or why it is not all on the disk.
+int WriteAndSync(int file, std::string_view text);
+
 } // namespace Engine
