@@ -459,6 +459,35 @@ TEST_F(FileSettingsTest, KeepsADamagedTemporaryCopyByACopyWhereNoLinkCanBeMade) 
     }
 }
 
+// A flush cut short once a damaged temporary copy was kept aside leaves it at both names. The name aside that holds
+// its bytes, as a second name of the file or as a copy, is the one it is kept under: the next save leaves one.
+TEST_F(FileSettingsTest, KeepsADamagedTemporaryCopyUnderTheNameAsideThatHoldsItAlready) {
+    const std::string damaged = Checked("save 3", {}, "save 2");
+    const std::pair<const char*, std::function<void(const fs::path&, const fs::path&)>> keptBy[] = {
+        {"a second name", [](const fs::path& file, const fs::path& at) { fs::create_hard_link(file, at); }},
+        {"a copy", [](const fs::path& file, const fs::path& at) { fs::copy_file(file, at); }},
+    };
+    for (const auto& [how, keep] : keptBy) {
+        SCOPED_TRACE(how);
+        fs::remove_all(mFolder.Path());
+        mFolder.Write("settings.json.tmp", damaged);
+        mFolder.Write("settings.json", Checked("save 2"));
+        keep(mFolder.Path() / "settings.json.tmp", mFolder.Path() / "settings.json.tmp.unreadable");
+        {
+            FileSettings settings(mFolder.Path());
+            EXPECT_EQ(settings.Guard("entry", Readable, OrderOf), Trust::Restored);
+            EXPECT_THAT(settings.KeptAside(),
+                        testing::ElementsAre((mFolder.Path() / "settings.json.tmp.unreadable").string()));
+            settings.SetString("other", "changed");
+            ASSERT_TRUE(settings.Flush());
+        }
+        const auto contents = mFolder.Contents();
+        EXPECT_EQ(contents.at("settings.json.tmp.unreadable"), damaged);
+        EXPECT_FALSE(contents.contains("settings.json.tmp.unreadable2"));
+        EXPECT_FALSE(contents.contains("settings.json.tmp"));
+    }
+}
+
 // A pipe or a folder at any of the names stops the start, and a look at the settings alike; it is left as it lies.
 TEST_F(FileSettingsTest, RefusesASaveThatIsNoFileOrMayNotBeReadAndLeavesItAsItIs) {
     const auto pipe = [](const fs::path& at) { mkfifo(at.c_str(), 0600); };

@@ -96,6 +96,12 @@ std::optional<std::string> BytesAt(int folder, const char* name) {
     return text;
 }
 
+// Whether the regular file at `at` holds the bytes of the one at `file`, as a second name of it or as a copy.
+bool HoldsTheSame(int folder, const char* file, const char* at) {
+    const std::optional<std::string> kept = BytesAt(folder, at);
+    return kept && kept == BytesAt(folder, file);
+}
+
 // A kernel that keeps links to other users' files from being made, or a file system without them, refuses the link
 // but not a copy. A failure of the disk is no refusal.
 bool LinkRefused(int error) {
@@ -121,10 +127,17 @@ bool CopyAs(int folder, const char* file, const char* to) {
 }
 
 // Keeps the bytes of `file` at `at` too, leaving them where they are: by a second name of the file, or where no link
-// can be made, by a copy. False, with EEXIST, when something lies at `at`.
+// can be made, by a copy. A name that holds them already keeps them. False, with EEXIST, when something else lies at
+// `at`.
 bool KeepBeside(int folder, const char* file, const char* at) {
     if (::linkat(folder, file, folder, at, 0) == 0)
         return true;
+    if (errno == EEXIST) {
+        if (HoldsTheSame(folder, file, at))
+            return true;
+        errno = EEXIST;
+        return false;
+    }
     return LinkRefused(errno) && CopyAs(folder, file, at);
 }
 
@@ -263,11 +276,15 @@ bool FileSettings::SetAside(Place place, std::string& name) {
 
 std::string FileSettings::NameAside(Place place, const std::vector<std::string>& given) const {
     const std::string first = std::string(NameOf(place)) + ".unreadable";
+    // A flush cut short after the temporary copy was kept aside leaves it at both names: the one aside is its own.
+    const auto free = [&](const std::string& name) {
+        return std::ranges::find(given, name) == given.end() &&
+               (!Taken(mFolder.Number(), name.c_str()) ||
+                (place == Place::Temporary && HoldsTheSame(mFolder.Number(), NameOf(place), name.c_str())));
+    };
     std::string aside = first;
     // A folder that can no longer be looked into has no free name; the bound lets the setting aside fail instead.
-    for (int number = 2;
-         number <= 1000 && (Taken(mFolder.Number(), aside.c_str()) || std::ranges::find(given, aside) != given.end());
-         ++number)
+    for (int number = 2; number <= 1000 && !free(aside); ++number)
         aside = first + std::to_string(number);
     return aside;
 }
