@@ -529,11 +529,13 @@ TEST_F(FileSettingsTest, RefusesASaveThatIsNoFileOrMayNotBeReadAndLeavesItAsItIs
 }
 
 // A flush that fails says which file and which step, leaves the copy that a start goes on from as it was, and is
-// tried again. A start on a temporary copy cut in its last bytes goes on from it, and so must the next start.
+// tried again. A start on a temporary copy cut in its last bytes goes on from it, and so must the next start; so it
+// must on what is left of a damaged temporary copy, which the flush keeps aside but leaves at its name.
 TEST_F(FileSettingsTest, ReportsAFlushThatFailsAndTriesAgain) {
+    enum class Start { Sound, Torn, DamagedAlone };
     struct Case {
         const char* what;
-        bool torn;
+        Start start;
         std::function<void()> fail, mend;
         std::string error;
     };
@@ -553,9 +555,11 @@ TEST_F(FileSettingsTest, ReportsAFlushThatFailsAndTriesAgain) {
     };
     const std::string fullDiskError = fmt::format("could not write {}: File too large", scratch);
     const Case cases[] = {
-        {"a full disk", false, fillTheDisk, emptyTheDisk, fullDiskError},
-        {"a full disk after a start on a torn temporary copy", true, fillTheDisk, emptyTheDisk, fullDiskError},
-        {"a folder where the previous copy goes", false,
+        {"a full disk", Start::Sound, fillTheDisk, emptyTheDisk, fullDiskError},
+        {"a full disk after a start on a torn temporary copy", Start::Torn, fillTheDisk, emptyTheDisk, fullDiskError},
+        {"a full disk after a start on a damaged temporary copy alone", Start::DamagedAlone, fillTheDisk, emptyTheDisk,
+         fullDiskError},
+        {"a folder where the previous copy goes", Start::Sound,
          [&] {
              fs::remove(previous);
              fs::create_directories(previous / "inside");
@@ -571,14 +575,18 @@ TEST_F(FileSettingsTest, ReportsAFlushThatFailsAndTriesAgain) {
         settings->Guard("entry", Readable, OrderOf);
         return settings;
     };
-    for (const auto& [what, torn, fail, mend, error] : cases) {
+    for (const auto& [what, start, fail, mend, error] : cases) {
         SCOPED_TRACE(what);
         fs::remove_all(mFolder.Path());
-        mFolder.Write("settings.json.bak", Checked("save 1"));
-        mFolder.Write("settings.json", Checked("save 2"));
-        if (torn)
+        if (start == Start::DamagedAlone) {
+            mFolder.Write("settings.json.tmp", Checked("save 3", {}, "save 2"));
+        } else {
+            mFolder.Write("settings.json.bak", Checked("save 1"));
+            mFolder.Write("settings.json", Checked("save 2"));
+        }
+        if (start == Start::Torn)
             mFolder.Write("settings.json.tmp", newest.substr(0, newest.size() - 1));
-        const std::string entry = torn ? "save 3" : "save 2";
+        const std::string entry = start == Start::Sound ? "save 2" : "save 3";
         FileSettings settings(mFolder.Path());
         settings.Guard("entry", Readable, OrderOf);
         ASSERT_EQ(settings.GetString("entry"), entry);
