@@ -48,9 +48,10 @@ private:
     }
     bool Sync() override { return true; }
     bool Exists(Place place) const override { return Stored(place).has_value(); }
+    // The temporary copy stays where it is, as it does in the files.
     bool SetAside(Place place, std::string& /*name*/) override {
-        if (auto copy = std::exchange(Stored(place), std::nullopt))
-            mAside.push_back(std::move(*copy));
+        if (Stored(place))
+            mAside.push_back(place == Place::Temporary ? *Stored(place) : *std::exchange(Stored(place), std::nullopt));
         return true;
     }
     std::string NameAside(Place /*place*/, const std::vector<std::string>& given) const override {
