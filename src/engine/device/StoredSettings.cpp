@@ -38,13 +38,16 @@ bool StoredSettings::Flush() {
         return true;
     if (!FinishTheCutFlush() || !SetAsideAt({Place::Temporary}))
         return false;
-    // A copy already at the temporary name may be older than the current one, or damaged: a loss of power must not
-    // keep a move of it into place without the write that replaced it.
     const bool replacing = Exists(Place::Temporary);
     if (!Write(Place::Temporary, mEntries))
         return false;
     mInPlace = true;
-    if (!SetAsideWhatIsDue(replacing))
+    // Before anything else moves, the new copy's rename is synced where that matters: where it replaced a copy at the
+    // temporary name, which may be older than the current one or damaged, so that a loss of power cannot keep a move
+    // of that into place; and where a copy is to be set aside, so that a start still finds one as new as the game's.
+    if ((replacing || IsDue({Place::Current, Place::Previous})) && !Sync())
+        return false;
+    if (!SetAsideAt({Place::Current, Place::Previous}))
         return false;
     // The current copy becomes the previous one. It does not where the previous copy is the one that the game went on
     // from, and where the current copy is this game's own last one, whose sync failed: a second sync may succeed
@@ -71,24 +74,22 @@ void StoredSettings::Fail(std::string line) {
 
 // A flush cut short once its copy was whole at the temporary name ends as it would have, so that the copy the game
 // went on from becomes the previous one. A temporary copy that is not whole, or is to be set aside, is no flush to
-// finish: the new copy replaces it.
+// finish: the new copy replaces it. The copy at the temporary name was read from the disk, but may not be on it yet:
+// it is synced before anything is set aside.
 bool StoredSettings::FinishTheCutFlush() {
     if (mSource != Place::Temporary || !Copy(Place::Temporary)->problems.empty())
         return true;
-    if (!SetAsideWhatIsDue(false) || (Exists(Place::Current) && !Move(Place::Current, Place::Previous)) ||
-        !Move(Place::Temporary, Place::Current))
+    if ((IsDue({Place::Current, Place::Previous}) && !Sync()) || !SetAsideAt({Place::Current, Place::Previous}) ||
+        (Exists(Place::Current) && !Move(Place::Current, Place::Previous)) || !Move(Place::Temporary, Place::Current))
         return false;
     mSource = Place::Current;
     return true;
 }
 
-// Called only once a copy at least as new as the one the game went on from is at the temporary name. That is synced
-// first, and `syncFirst` asks for that sync even when nothing is due.
-bool StoredSettings::SetAsideWhatIsDue(bool syncFirst) {
-    const bool due = std::ranges::any_of(mAside, [](const Aside& aside) { return aside.stage != Aside::Stage::Kept; });
-    if (!due && !syncFirst)
-        return true;
-    return Sync() && SetAsideAt({Place::Current, Place::Previous});
+bool StoredSettings::IsDue(std::initializer_list<Place> places) const {
+    return std::ranges::any_of(mAside, [&](const Aside& aside) {
+        return aside.stage != Aside::Stage::Kept && std::ranges::find(places, aside.place) != places.end();
+    });
 }
 
 // Each copy is set aside once, even when a later one fails, and then synced, so that after a loss of power no later

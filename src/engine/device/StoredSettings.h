@@ -105,7 +105,8 @@ private:
     void PutAside(Place place);
     void Note(std::string line) { mNotes.push_back(std::move(line)); }
     bool FinishTheCutFlush();
-    bool SetAsideWhatIsDue(bool syncFirst);
+    // Whether a copy at any of the places is still to be set aside, or synced after it.
+    bool IsDue(std::initializer_list<Place> places) const;
     bool SetAsideAt(std::initializer_list<Place> places);
 
     Entries mEntries;
