@@ -162,7 +162,8 @@ StoredSettings::Trust StoredSettings::Guard(std::string_view key, const Readable
         return Trust::Restored;
     }
 
-    // No copy is kept as the previous one, and none is a flush to finish: the next flush's copy replaces them.
+    // With no sound copy there is no flush to finish, and the first flush keeps no copy from becoming the previous
+    // one: what is damaged is set aside, and its new copy takes the place of the copy in use.
     mSource.reset();
     const auto held = std::ranges::count_if(mCopies, [&](const Found& copy) { return HasEntry(copy, key); });
     if (held == 0)

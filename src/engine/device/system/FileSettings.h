@@ -11,11 +11,12 @@ namespace Engine {
 // Stored settings as one flat JSON object, settings.json, with the previous one beside it as settings.json.bak. A
 // flush writes and syncs its copy under a scratch name, settings.json.tmp.new, and only then renames it over
 // settings.json.tmp and on into place, and syncs the folder, so wherever it fails or is cut short, the newest whole
-// copy of the three is still there. A start never reads the scratch name. A file that cannot be read whole is set
-// aside, never overwritten: renamed, or at the temporary name kept by a second name or else a copy of its bytes, so
-// that it stays there until a new copy takes its name. A save that is not a regular file, or may not be read, is
-// refused. Every name is taken in the folder that was opened, and nothing is written but a new file of its own, and
-// nothing is set aside over anything.
+// copy of the three is still there. A start never reads the scratch name. A copy whose entry is damaged, or a current
+// or previous file that cannot be read whole, is set aside, never overwritten: renamed, or at the temporary name kept
+// by a second name or else a copy of its bytes, so that it stays there until the new copy takes its name. A temporary
+// copy with a slip beside a sound entry holds nothing that the new copy does not, and is replaced. A save that is not
+// a regular file, or may not be read, is refused. Every name is taken in the folder that was opened, and nothing is
+// written but a new file of its own, and nothing is set aside over anything.
 class FileSettings : public StoredSettings {
 public:
     // Holds the folder for as long as it lives. Throws, with a line for the user, when the folder cannot be written to
