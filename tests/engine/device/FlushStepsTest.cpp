@@ -196,7 +196,12 @@ private:
     Storage& mStorage;
 };
 
-// What a start would find in storage as it is now, leaving it as it is.
+// What a start would find in storage as it is now, leaving it as it is. It takes storage as a start finds it to be on
+// the disk, as the files do: the kernel keeps what a killed program wrote and renamed but did not sync, and shows it to
+// every later reader as if it were on the disk, where only a sync puts it. So after a cut before the last sync, a
+// start, and then a loss of power, a start may find less than the one before went on from: that start opened without
+// writing or syncing anything, and nothing of its own can make sure of what another run left unsynced until its first
+// flush syncs the folder.
 struct Look {
     explicit Look(const Contents& now) : storage(now), settings(storage) {}
     Storage storage;
