@@ -237,7 +237,8 @@ told='wait 2\nexpect top MessagesPopup\nexpect text copy saved before it\nexpect
 printf "$told\nexpect floor 8\nquit\n" | "$play" --data-dir "$saves" >/dev/null 2>&1 ||
   fail "a damaged temporary copy was not told"
 cmp -s "$scratch/damaged.json" "$saves/settings.json.tmp.unreadable" || fail "a damaged temporary copy was not kept"
-# The link and its sync, the new copy's rename, the sync after it, the two renames into place and the last sync.
+# The link and its sync, the new copy's rename, the sync after it, the two renames into place and the last sync. The
+# save after each keeps the damaged copy under one name aside, whichever names it was left at.
 for step in "linkat 1" "fsync 1" "renameat 1" "fsync 3" "renameat 2" "renameat 3" "fsync 4"; do
   read -r call n <<<"$step"
   damaged_temporary
@@ -248,7 +249,31 @@ for step in "linkat 1" "fsync 1" "renameat 1" "fsync 3" "renameat 2" "renameat 3
     fail "a damaged temporary copy, killed at its call $n of $call, was lost"
   found=$(cash "$saves")
   [ -n "$found" ] && [ "$found" -ge 777 ] || fail "a damaged temporary copy, killed at its call $n of $call: ${found:-nothing}"
+  # shellcheck disable=SC2059
+  printf "$session" | "$play" --data-dir "$saves" >/dev/null 2>&1 || fail "the save after a cut at $call $n failed"
+  aside=$(cd "$saves" && echo settings.json.tmp.unreadable*)
+  [ "$aside" = settings.json.tmp.unreadable ] && cmp -s "$scratch/damaged.json" "$saves/$aside" ||
+    fail "after a cut at $call $n and a save, the damaged temporary copy lies aside as: $aside"
 done
+
+# Where the kernel or the file system will not link the damaged temporary copy, it is kept aside by a copy of its bytes,
+# and the save lands. A failure of the disk fails the save, and leaves the copy where a start reads it.
+damaged_temporary
+printf 'set cash 999\nwait 2\nquit\n' |
+  strace -f -o /dev/null -e trace=linkat -e inject=linkat:error=EPERM "$play" --data-dir "$saves" >/dev/null 2>&1 ||
+  fail "a damaged temporary copy that could not be linked failed the save"
+cmp -s "$scratch/damaged.json" "$saves/settings.json.tmp.unreadable" && [ ! -e "$saves/settings.json.tmp" ] ||
+  fail "a damaged temporary copy that could not be linked was not kept aside"
+[ "$(stat -c %h "$saves/settings.json.tmp.unreadable")" = 1 ] || fail "a damaged temporary copy was linked after all"
+[ "$(cash "$saves")" = 999 ] || fail "the save beside a damaged temporary copy that could not be linked: $(cash "$saves")"
+damaged_temporary
+printf 'set cash 999\nwait 2\nquit\n' |
+  strace -f -o /dev/null -e trace=linkat -e inject=linkat:error=EIO "$play" --data-dir "$saves" >/dev/null 2>"$scratch/said" &&
+  fail "a save whose link failed on the disk succeeded"
+grep -q "could not set .*/settings.json.tmp aside as settings.json.tmp.unreadable, so it is not written over: Input/output error" \
+  "$scratch/said" || fail "a save whose link failed on the disk said $(cat "$scratch/said")"
+cmp -s "$scratch/damaged.json" "$saves/settings.json.tmp" && [ ! -e "$saves/settings.json.tmp.unreadable" ] ||
+  fail "a save whose link failed on the disk moved the damaged temporary copy"
 # The one copy: the game goes on from what could be read of it, says so, and keeps it aside.
 damaged_temporary
 rm "$saves/settings.json" "$saves/settings.json.bak"
