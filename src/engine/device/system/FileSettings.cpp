@@ -146,7 +146,7 @@ bool FileSettings::Write(Place place, const Entries& entries) {
         return false;
     const nlohmann::json root = entries;
     const std::string text = root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (std::optional<std::string> failure = WriteNewFile(mFolder.Number(), mPath, NameOf(place), text)) {
+    if (std::optional<std::string> failure = WriteNewFile(mFolder.Number(), mPath, NameOf(place), SCRATCH, text)) {
         Fail(std::move(*failure));
         return false;
     }

@@ -31,6 +31,8 @@ private:
     FileSettings(const std::filesystem::path& folder, Use use);
 
     static const char* NameOf(Place place);
+    // The one name that a new copy is written under, before it takes its own.
+    static constexpr const char* SCRATCH = "settings.json.tmp.new";
     bool MayChange() const;
     bool Write(Place place, const Entries& entries) override;
     bool Move(Place from, Place to) override;
