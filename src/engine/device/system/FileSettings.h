@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -13,8 +16,10 @@ namespace Engine {
 // settings.json.tmp and on into place, and syncs the folder, so wherever it fails or is cut short, the newest whole
 // copy of the three is still there. A start never reads the scratch name. A file that cannot be read whole is set
 // aside, never overwritten: renamed, or at the temporary name linked, so that it stays there until a new copy
-// takes its name. A save that is not a regular file, or may not be read, is refused. Every name is taken in
-// the folder that was opened, and nothing is written but a new file of its own, and nothing is set aside over anything.
+// takes its name. A save that is not a regular file, or may not be read, is refused. A link at settings.json, which the
+// player may have made, is read but never renamed: what was read through it becomes the previous copy as a new file.
+// Every name is taken in the folder that was opened, and nothing is written but a new file of its own, and nothing is
+// set aside over anything.
 class FileSettings : public StoredSettings {
 public:
     // Holds the folder for as long as it lives. Throws, with a line for the user, when the folder cannot be written to
@@ -35,6 +40,8 @@ private:
     static constexpr const char* SCRATCH = "settings.json.tmp.new";
     bool MayChange() const;
     bool Write(Place place, const Entries& entries) override;
+    // Writes the text as a new file of its own at the name, under the scratch name first.
+    bool WriteAs(const char* name, std::string_view text);
     bool Move(Place from, Place to) override;
     bool Sync() override;
     bool Exists(Place place) const override;
@@ -47,6 +54,8 @@ private:
     // Every name is taken relative to it. When playing, the lock is on the folder itself, so that it needs no file
     // and ends with the process.
     Descriptor mFolder;
+    // What the start read through a link at the current name, for as long as the link lies there.
+    std::optional<std::string> mReadThroughLink;
 };
 
 } // namespace Engine
