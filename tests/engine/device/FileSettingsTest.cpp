@@ -420,14 +420,15 @@ TEST_F(FileSettingsTest, SetsADamagedCopyAsideUnderAFreeNameAndReplacesNothing) 
             }
 }
 
-// A pipe or a folder at any of the names stops the start, and a look at the settings alike; it is left as it lies.
+// A pipe or a folder at any of the names stops the start, and a look at the settings alike; it is left as it lies. So
+// does a folder at the scratch name, which every flush would fail to remove; whatever else lies there, it removes.
 TEST_F(FileSettingsTest, RefusesASaveThatIsNoFileOrMayNotBeReadAndLeavesItAsItIs) {
     const auto pipe = [](const fs::path& at) { mkfifo(at.c_str(), 0600); };
     const auto folder = [](const fs::path& at) { fs::create_directory(at); };
-    const std::pair<const char*, std::function<void(const fs::path&)>> noFiles[] = {{"settings.json", pipe},
-                                                                                    {"settings.json.tmp", pipe},
-                                                                                    {"settings.json.tmp", folder},
-                                                                                    {"settings.json.bak", folder}};
+    const auto fullFolder = [](const fs::path& at) { fs::create_directories(at / "inside"); };
+    const std::pair<const char*, std::function<void(const fs::path&)>> noFiles[] = {
+        {"settings.json", pipe},       {"settings.json.tmp", pipe},       {"settings.json.tmp", folder},
+        {"settings.json.bak", folder}, {"settings.json.tmp.new", folder}, {"settings.json.tmp.new", fullFolder}};
     for (const auto& [name, make] : noFiles) {
         const fs::path at = mFolder.Path() / name;
         make(at);
@@ -436,8 +437,11 @@ TEST_F(FileSettingsTest, RefusesASaveThatIsNoFileOrMayNotBeReadAndLeavesItAsItIs
         EXPECT_THAT([this] { FileSettings settings(mFolder.Path()); }, refused);
         EXPECT_THAT([this] { FileSettings::ToRead(mFolder.Path()); }, refused);
         EXPECT_EQ(fs::symlink_status(at).type(), type);
-        fs::remove(at);
+        fs::remove_all(at);
     }
+    pipe(mFolder.Path() / "settings.json.tmp.new");
+    Store("past a pipe");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(mFolder.Path() / "settings.json.tmp.new")));
 
     // Permissions do not hold back the superuser, so the try is made as somebody else.
     Store("private");

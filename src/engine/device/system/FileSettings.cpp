@@ -106,6 +106,10 @@ FileSettings::FileSettings(const fs::path& folder, Use use)
     // Other failures mean a file system without locks, which is no reason to keep the player out.
     if (use == Use::Play && ::flock(mFolder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw Refusal(Refusal::Kind::AnotherGame, {folder.string()});
+    // A flush removes whatever lies at the scratch name, but a folder it cannot, so every flush would fail. Like a
+    // folder at a copy's name, it is the player's to look at.
+    if (mFolder.IsOpen() && KindAt(mFolder.Number(), SCRATCH) == S_IFDIR)
+        throw Refusal(Refusal::Kind::SaveNotRegular, {PathOf(SCRATCH)});
     std::vector<Found> copies;
     for (const Place place : {Place::Temporary, Place::Current, Place::Previous}) {
         const std::string path = PathOf(NameOf(place));

@@ -16,19 +16,20 @@ namespace Engine {
 // settings.json.tmp and on into place, and syncs the folder, so wherever it fails or is cut short, the newest whole
 // copy of the three is still there. A start never reads the scratch name. A file that cannot be read whole is set
 // aside, never overwritten: renamed, or at the temporary name linked, so that it stays there until a new copy
-// takes its name. A save that is not a regular file, or may not be read, is refused. A link at settings.json, which the
-// player may have made, is read but never renamed: what was read through it becomes the previous copy as a new file.
-// Every name is taken in the folder that was opened, and nothing is written but a new file of its own, and nothing is
-// set aside over anything.
+// takes its name. A save that is not a regular file, or may not be read, is refused, and so is a folder at the scratch
+// name, which no flush could remove. A link at settings.json, which the player may have made, is read but never
+// renamed: what was read through it becomes the previous copy as a new file. Every name is taken in the folder that was
+// opened, and nothing is written but a new file of its own, and nothing is set aside over anything.
 class FileSettings : public StoredSettings {
 public:
     // Holds the folder for as long as it lives. Throws, with a line for the user, when the folder cannot be written to
-    // or another game holds it, and when a save in it is not a regular file or may not be read.
+    // or another game holds it, when a save in it is not a regular file or may not be read, and when a folder lies at
+    // the scratch name.
     explicit FileSettings(const std::filesystem::path& folder);
     // The settings as a start in that folder would find them, to be read alone. The folder is neither made nor locked,
     // so another game may hold it, and every flush fails, having written, renamed and set aside nothing. A folder that
     // is not there, or cannot be opened, holds nothing. Throws as opening does when a save is not a regular file or
-    // may not be read.
+    // may not be read, or a folder lies at the scratch name.
     static std::unique_ptr<StoredSettings> ToRead(const std::filesystem::path& folder);
 
 private:
