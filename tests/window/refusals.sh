@@ -44,6 +44,11 @@ mkdir "$scratch/pipe"
 mkfifo "$scratch/pipe/settings.json"
 picture=$PWD/refusal-english.png refuses "not a regular file" "$english" "$1" --data-dir "$scratch/pipe"
 [ -p "$scratch/pipe/settings.json" ] || fail "the pipe was moved"
+# So is a folder where a save first writes its new copy, which would fail every save of the session.
+mkdir -p "$scratch/blocked/settings.json.tmp.new"
+refuses "settings.json.tmp.new is not a regular file" "$english" "$1" --data-dir "$scratch/blocked"
+[ -d "$scratch/blocked/settings.json.tmp.new" ] && [ "$(ls -A "$scratch/blocked")" = settings.json.tmp.new ] ||
+  fail "the folder at the scratch name was moved: $(ls -A "$scratch/blocked")"
 
 # A copy of the program beside no assets, which has no texts but English, and then beside only some, which speaks
 # the player's language.

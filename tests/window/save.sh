@@ -207,6 +207,33 @@ for who in driver game; do
   [ ! -e "$saves/settings.json.tmp" ] && [ ! -L "$saves/settings.json.tmp" ] || fail "the $who left the link"
 done
 
+# A settings.json that the player made a link to the copy before it, by either name: each save copies what the link
+# showed to settings.json.bak and puts its own file in the link's place, so no link is left to point at itself, and
+# every later start goes on from the newest save. So too where the first save fails between the two, and the next
+# start tries again.
+for link in settings.json.bak "$saves/settings.json.bak" "settings.json.bak failing"; do
+  read -r target failing <<<"$link"
+  arrange
+  mv "$saves/settings.json" "$saves/settings.json.bak"
+  ln -s "$target" "$saves/settings.json"
+  # The renames put the new copy at the temporary name, then the copy at the previous one, then the new one in place.
+  printf 'set cash 1000\nwait 1\nquit\n' |
+    strace -f -o /dev/null -e trace=renameat ${failing:+-e inject=renameat:error=EIO:when=3} \
+      "$play" --data-dir "$saves" >/dev/null 2>"$scratch/said" || true
+  if [ -n "$failing" ]; then
+    grep -q "^error: could not rename .*settings.json.tmp to settings.json: Input/output error" "$scratch/said" ||
+      fail "a link to $link: the save said $(cat "$scratch/said")"
+  fi
+  for next in 1001 1002; do
+    [ "$(cash "$saves")" = $((next - 1)) ] || fail "a link to $link: went on with $(cash "$saves"), not $((next - 1))"
+    printf 'set cash %s\nwait 1\nquit\n' $next | "$play" --data-dir "$saves" >/dev/null 2>&1 ||
+      fail "a link to $link: the driver could not save"
+  done
+  [ "$(cash "$saves")" = 1002 ] || fail "a link to $link: went on with $(cash "$saves"), not 1002"
+  [ -z "$(find "$saves" -type l)" ] || fail "a link to $link: the saves left links: $(find "$saves" -type l)"
+  [ "$(alone "$saves/settings.json.bak")" = 1001 ] || fail "a link to $link: the previous copy is not the save before"
+done
+
 # A damaged entry, and a loop of links where it would be kept: the start goes on from the previous copy and says so,
 # and the damaged one is kept under the next free name.
 arrange

@@ -58,8 +58,9 @@ Session::~Session() {
     const std::string clock =
         fmt::format("{} {}", mClock->sinceBoot.count(), mClock->universal.time_since_epoch().count());
     const Descriptor folder(::open(mFolder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const std::string name = ClockFile().filename();
     const std::optional<std::string> failure =
-        folder.IsOpen() ? WriteNewFile(folder.Number(), mFolder.path, ClockFile().filename(), clock)
+        folder.IsOpen() ? WriteNewFile(folder.Number(), mFolder.path, name, name + ".new", clock)
                         : fmt::format("could not open {}: {}", mFolder.path.string(), Why(errno));
     if (failure)
         Log::Error(*failure);

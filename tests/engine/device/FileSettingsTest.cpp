@@ -303,36 +303,58 @@ TEST_F(FileSettingsTest, GoesOnFromTheNewestSoundCopyAndMovesNothingUntilItFlush
 
 // A link at the temporary copy's name, or at the scratch name that a flush writes its copy under, is no copy of the
 // game's, so it is neither read nor written through. A link at the current one's is read, as the player may keep the
-// save elsewhere, and so is one at the previous one's, which a flush makes of it; they are renamed, never written into.
+// save elsewhere, and so is one at the previous one's; neither is written into. A flush replaces a link at the current
+// name but never renames it: what was read through it becomes the previous copy as a file of its own, since a link
+// there to the previous name would come to point at itself.
 TEST_F(FileSettingsTest, WritesItsCopiesAsNewFilesOfItsOwnAndNeverThroughALink) {
+    struct Case {
+        std::string at;
+        // A name in the folder, after a slash for its whole path, or nothing for the file elsewhere.
+        std::string to;
+        std::string elsewhere;
+    };
+    const char* const names[] = {"settings.json.tmp.new", "settings.json.tmp", "settings.json", "settings.json.bak"};
+    std::vector<Case> cases;
     for (const std::string& elsewhere : {std::string("a file of the player's"), Checked("save 9")})
-        for (const std::string name :
-             {"settings.json.tmp.new", "settings.json.tmp", "settings.json", "settings.json.bak"}) {
-            SCOPED_TRACE(name + " a link to " + elsewhere);
-            const TempFolder folder, outside;
-            outside.Write("elsewhere", elsewhere);
-            folder.Write("settings.json", Checked("save 2"));
-            folder.Write("settings.json.bak", Checked("save 1"));
-            fs::remove(folder.Path() / name);
-            fs::create_symlink(outside.Path() / "elsewhere", folder.Path() / name);
-            const bool aSave = elsewhere.starts_with('{');
-            {
-                FileSettings settings(folder.Path());
-                settings.Guard("entry", Readable);
-                EXPECT_EQ(settings.GetString("entry"), name != "settings.json" ? "save 2"
-                                                       : aSave                 ? "save 9"
-                                                                               : "save 1");
-                for (const char* text : {"save 10", "save 11"}) {
-                    settings.SetString("entry", text);
-                    ASSERT_TRUE(settings.Flush());
-                    EXPECT_EQ(outside.Read("elsewhere"), elsewhere);
-                    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.Path() / "settings.json")));
-                    for (const char* gone : {"settings.json.tmp", "settings.json.tmp.new"})
-                        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.Path() / gone))) << gone;
-                }
+        for (const char* at : names)
+            cases.push_back({at, "", elsewhere});
+    // The player's own copy before, named either way, and the name that a flush first writes its new copy to.
+    for (const char* to : {"settings.json.bak", "/settings.json.bak", "settings.json.tmp"})
+        cases.push_back({"settings.json", to, ""});
+    for (const auto& [at, to, elsewhere] : cases) {
+        SCOPED_TRACE(fmt::format("{} a link to {}", at, to.empty() ? elsewhere : to));
+        const TempFolder folder, outside;
+        outside.Write("elsewhere", elsewhere);
+        folder.Write("settings.json", Checked("save 2"));
+        folder.Write("settings.json.bak", Checked("save 1"));
+        fs::remove(folder.Path() / at);
+        fs::create_symlink(to.empty()            ? outside.Path() / "elsewhere"
+                           : to.starts_with('/') ? folder.Path() / to.substr(1)
+                                                 : fs::path(to),
+                           folder.Path() / at);
+        // The save that the start goes on from, and each flush keeps as the previous copy.
+        std::string before = at != "settings.json"                      ? "save 2"
+                             : to.empty() && elsewhere.starts_with('{') ? "save 9"
+                                                                        : "save 1";
+        {
+            FileSettings settings(folder.Path());
+            settings.Guard("entry", Readable);
+            EXPECT_EQ(settings.GetString("entry"), before);
+            for (const char* text : {"save 10", "save 11"}) {
+                settings.SetString("entry", text);
+                ASSERT_TRUE(settings.Flush());
+                EXPECT_EQ(outside.Read("elsewhere"), elsewhere);
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.Path() / "settings.json")));
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.Path() / "settings.json.bak")));
+                EXPECT_EQ(ReadSettingsText(folder.Read("settings.json.bak")).entries["entry"], before);
+                for (const char* gone : {"settings.json.tmp", "settings.json.tmp.new"})
+                    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.Path() / gone))) << gone;
+                EXPECT_EQ(FileSettings::ToRead(folder.Path())->GetString("entry"), text);
+                before = text;
             }
-            EXPECT_EQ(FileSettings(folder.Path()).GetString("entry"), "save 11");
         }
+        EXPECT_EQ(FileSettings(folder.Path()).GetString("entry"), "save 11");
+    }
 }
 
 // What it opened and locked is the folder it writes, whatever comes to lie at the folder's name.
@@ -488,14 +510,15 @@ TEST_F(FileSettingsTest, KeepsADamagedTemporaryCopyUnderTheNameAsideThatHoldsItA
     }
 }
 
-// A pipe or a folder at any of the names stops the start, and a look at the settings alike; it is left as it lies.
+// A pipe or a folder at any of the names stops the start, and a look at the settings alike; it is left as it lies. So
+// does a folder at the scratch name, which every flush would fail to remove; whatever else lies there, it removes.
 TEST_F(FileSettingsTest, RefusesASaveThatIsNoFileOrMayNotBeReadAndLeavesItAsItIs) {
     const auto pipe = [](const fs::path& at) { mkfifo(at.c_str(), 0600); };
     const auto folder = [](const fs::path& at) { fs::create_directory(at); };
-    const std::pair<const char*, std::function<void(const fs::path&)>> noFiles[] = {{"settings.json", pipe},
-                                                                                    {"settings.json.tmp", pipe},
-                                                                                    {"settings.json.tmp", folder},
-                                                                                    {"settings.json.bak", folder}};
+    const auto fullFolder = [](const fs::path& at) { fs::create_directories(at / "inside"); };
+    const std::pair<const char*, std::function<void(const fs::path&)>> noFiles[] = {
+        {"settings.json", pipe},       {"settings.json.tmp", pipe},       {"settings.json.tmp", folder},
+        {"settings.json.bak", folder}, {"settings.json.tmp.new", folder}, {"settings.json.tmp.new", fullFolder}};
     for (const auto& [name, make] : noFiles) {
         const fs::path at = mFolder.Path() / name;
         make(at);
@@ -504,8 +527,11 @@ TEST_F(FileSettingsTest, RefusesASaveThatIsNoFileOrMayNotBeReadAndLeavesItAsItIs
         EXPECT_THAT([this] { FileSettings settings(mFolder.Path()); }, refused);
         EXPECT_THAT([this] { FileSettings::ToRead(mFolder.Path()); }, refused);
         EXPECT_EQ(fs::symlink_status(at).type(), type);
-        fs::remove(at);
+        fs::remove_all(at);
     }
+    pipe(mFolder.Path() / "settings.json.tmp.new");
+    Store("past a pipe");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(mFolder.Path() / "settings.json.tmp.new")));
 
     // Permissions do not hold back the superuser, so the try is made as somebody else.
     Store("private");

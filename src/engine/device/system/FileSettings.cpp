@@ -50,6 +50,12 @@ bool Taken(int folder, const char* name) {
     return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
 }
 
+// The kind of what lies at the name, not following a link, or 0 where nothing can be found there.
+mode_t KindAt(int folder, const char* name) {
+    struct stat status {};
+    return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
 // Reads the open file to its end: false, with errno set, where a read failed.
 bool ReadAll(int file, std::string& text) {
     char buffer[1 << 16];
@@ -168,6 +174,10 @@ FileSettings::FileSettings(const fs::path& folder, Use use)
     // Other failures mean a file system without locks, which is no reason to keep the player out.
     if (use == Use::Play && ::flock(mFolder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw Refusal(Refusal::Kind::AnotherGame, {folder.string()});
+    // A flush removes whatever lies at the scratch name, but a folder it cannot, so every flush would fail. Like a
+    // folder at a copy's name, it is the player's to look at.
+    if (mFolder.IsOpen() && KindAt(mFolder.Number(), SCRATCH) == S_IFDIR)
+        throw Refusal(Refusal::Kind::SaveNotRegular, {PathOf(SCRATCH)});
     std::vector<Found> copies;
     for (const Place place : {Place::Temporary, Place::Current, Place::Previous}) {
         const std::string path = PathOf(NameOf(place));
@@ -178,6 +188,8 @@ FileSettings::FileSettings(const fs::path& folder, Use use)
                              : std::nullopt;
         if (!text)
             continue;
+        if (place == Place::Current && KindAt(mFolder.Number(), NameOf(place)) == S_IFLNK)
+            mReadThroughLink = *text;
         SettingsText read = ReadSettingsText(*text);
         for (std::string& problem : read.problems)
             problem = fmt::format("{}: {}", path, problem);
@@ -213,8 +225,11 @@ bool FileSettings::Write(Place place, const Entries& entries) {
     if (!MayChange())
         return false;
     const nlohmann::json root = entries;
-    const std::string text = root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (std::optional<std::string> failure = WriteNewFile(mFolder.Number(), mPath, NameOf(place), text)) {
+    return WriteAs(NameOf(place), root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+}
+
+bool FileSettings::WriteAs(const char* name, std::string_view text) {
+    if (std::optional<std::string> failure = WriteNewFile(mFolder.Number(), mPath, name, SCRATCH, text)) {
         Fail(std::move(*failure));
         return false;
     }
@@ -224,11 +239,18 @@ bool FileSettings::Write(Place place, const Entries& entries) {
 bool FileSettings::Move(Place from, Place to) {
     if (!MayChange())
         return false;
+    // A link at the current name is not renamed: at the previous name, a link to that name would point at itself.
+    // What the start read through it is written there instead, as a file of its own, and a link that it read nothing
+    // through leaves the previous copy as it is. The link stays until the new copy is renamed over it.
+    if (from == Place::Current && KindAt(mFolder.Number(), NameOf(from)) == S_IFLNK)
+        return !mReadThroughLink || WriteAs(NameOf(to), *mReadThroughLink);
     if (::renameat(mFolder.Number(), NameOf(from), mFolder.Number(), NameOf(to)) != 0) {
         const int error = errno;
         Fail(fmt::format("could not rename {} to {}: {}", PathOf(NameOf(from)), NameOf(to), Why(error)));
         return false;
     }
+    if (to == Place::Current)
+        mReadThroughLink.reset();
     return true;
 }
 

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -15,17 +18,20 @@ namespace Engine {
 // or previous file that cannot be read whole, is set aside, never overwritten: renamed, or at the temporary name kept
 // by a second name or else a copy of its bytes, so that it stays there until the new copy takes its name. A temporary
 // copy with a slip beside a sound entry holds nothing that the new copy does not, and is replaced. A save that is not
-// a regular file, or may not be read, is refused. Every name is taken in the folder that was opened, and nothing is
-// written but a new file of its own, and nothing is set aside over anything.
+// a regular file, or may not be read, is refused, and so is a folder at the scratch name, which no flush could remove.
+// A link at settings.json, which the player may have made, is read but never renamed: what was read through it
+// becomes the previous copy as a new file. Every name is taken in the folder that was opened, and nothing is written
+// but a new file of its own, and nothing is set aside over anything.
 class FileSettings : public StoredSettings {
 public:
     // Holds the folder for as long as it lives. Throws, with a line for the user, when the folder cannot be written to
-    // or another game holds it, and when a save in it is not a regular file or may not be read.
+    // or another game holds it, when a save in it is not a regular file or may not be read, and when a folder lies at
+    // the scratch name.
     explicit FileSettings(const std::filesystem::path& folder);
     // The settings as a start in that folder would find them, to be read alone. The folder is neither made nor locked,
     // so another game may hold it, and every flush fails, having written, renamed and set aside nothing. A folder that
     // is not there, or cannot be opened, holds nothing. Throws as opening does when a save is not a regular file or
-    // may not be read.
+    // may not be read, or a folder lies at the scratch name.
     static std::unique_ptr<StoredSettings> ToRead(const std::filesystem::path& folder);
 
 private:
@@ -33,8 +39,12 @@ private:
     FileSettings(const std::filesystem::path& folder, Use use);
 
     static const char* NameOf(Place place);
+    // The one name that a new copy is written under, before it takes its own.
+    static constexpr const char* SCRATCH = "settings.json.tmp.new";
     bool MayChange() const;
     bool Write(Place place, const Entries& entries) override;
+    // Writes the text as a new file of its own at the name, under the scratch name first.
+    bool WriteAs(const char* name, std::string_view text);
     bool Move(Place from, Place to) override;
     bool Sync() override;
     bool Exists(Place place) const override;
@@ -47,6 +57,8 @@ private:
     // Every name is taken relative to it. When playing, the lock is on the folder itself, so that it needs no file
     // and ends with the process.
     Descriptor mFolder;
+    // What the start read through a link at the current name, for as long as the link lies there.
+    std::optional<std::string> mReadThroughLink;
 };
 
 } // namespace Engine

@@ -23,8 +23,7 @@ int WriteAndSync(int file, std::string_view text) {
 }
 
 std::optional<std::string> WriteNewFile(int folder, const std::filesystem::path& shown, const std::string& name,
-                                        std::string_view text) {
-    const std::string scratch = name + ".new";
+                                        const std::string& scratch, std::string_view text) {
     const auto failed = [&](std::string_view step, int error, std::string_view whereTo = {}) {
         return fmt::format("could not {} {}{}: {}", step, (shown / scratch).string(), whereTo, Why(error));
     };
