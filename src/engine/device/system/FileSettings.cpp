@@ -56,56 +56,59 @@ mode_t KindAt(int folder, const char* name) {
     return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 ? status.st_mode & S_IFMT : 0;
 }
 
-// Reads the open file to its end: false, with errno set, where a read failed.
-bool ReadAll(int file, std::string& text) {
-    char buffer[1 << 16];
-    for (ssize_t read = 0; (read = TEMP_FAILURE_RETRY(::read(file, buffer, sizeof buffer))) != 0;) {
-        if (read < 0)
-            return false;
-        text.append(buffer, read);
+// What reading the name found: the bytes of a regular file there, or the error that opening or reading it met, or that
+// it is some other kind of file.
+struct FileRead {
+    std::string text;
+    int error = 0;
+    bool regular = true;
+    bool Whole() const { return error == 0 && regular; }
+};
+
+FileRead ReadFileAt(int folder, const char* name, bool followLink) {
+    FileRead found;
+    // Not blocking, or a pipe would hold the reader until something wrote to it.
+    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
+    const Descriptor opened(::openat(folder, name, flags));
+    struct stat status {};
+    if (!opened.IsOpen() || ::fstat(opened.Number(), &status) != 0) {
+        found.error = errno;
+        return found;
     }
-    return true;
+    found.regular = S_ISREG(status.st_mode);
+    if (!found.regular)
+        return found;
+    char buffer[1 << 16];
+    for (ssize_t read = 0; (read = TEMP_FAILURE_RETRY(::read(opened.Number(), buffer, sizeof buffer))) != 0;) {
+        if (read < 0) {
+            found.error = errno;
+            break;
+        }
+        found.text.append(buffer, read);
+    }
+    return found;
 }
 
 // Nothing for a file that is not there, or for a link where `followLink` is false. A save that is some other kind of
 // file, or that may not be read, is the player's to look at, so it is left as it is and the game does not start.
 std::optional<std::string> ReadSave(int folder, const char* name, const std::string& path, bool followLink) {
-    // Not blocking, or a pipe would hold the start until something wrote to it.
-    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
-    const Descriptor opened(::openat(folder, name, flags));
-    if (!opened.IsOpen() && (errno == ENOENT || (!followLink && errno == ELOOP)))
+    FileRead found = ReadFileAt(folder, name, followLink);
+    if (found.error == ENOENT || (!followLink && found.error == ELOOP))
         return std::nullopt;
-    struct stat status {};
-    if (!opened.IsOpen() || ::fstat(opened.Number(), &status) != 0)
-        throw Refusal(Refusal::Kind::SaveUnreadable, {path, Why(errno)});
-    if (!S_ISREG(status.st_mode))
+    if (found.error != 0)
+        throw Refusal(Refusal::Kind::SaveUnreadable, {path, Why(found.error)});
+    if (!found.regular)
         throw Refusal(Refusal::Kind::SaveNotRegular, {path});
-    std::string text;
-    if (!ReadAll(opened.Number(), text))
-        throw Refusal(Refusal::Kind::SaveUnreadable, {path, Why(errno)});
-    return text;
-}
-
-// The bytes of the regular file at the name, never through a link. Nothing, with errno set, where there are none.
-std::optional<std::string> BytesAt(int folder, const char* name) {
-    const Descriptor opened(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-    struct stat status {};
-    if (!opened.IsOpen() || ::fstat(opened.Number(), &status) != 0)
-        return std::nullopt;
-    if (!S_ISREG(status.st_mode)) {
-        errno = EINVAL;
-        return std::nullopt;
-    }
-    std::string text;
-    if (!ReadAll(opened.Number(), text))
-        return std::nullopt;
-    return text;
+    return std::move(found.text);
 }
 
 // Whether the regular file at `at` holds the bytes of the one at `file`, as a second name of it or as a copy.
 bool HoldsTheSame(int folder, const char* file, const char* at) {
-    const std::optional<std::string> kept = BytesAt(folder, at);
-    return kept && kept == BytesAt(folder, file);
+    const FileRead kept = ReadFileAt(folder, at, false);
+    if (!kept.Whole())
+        return false;
+    const FileRead held = ReadFileAt(folder, file, false);
+    return held.Whole() && held.text == kept.text;
 }
 
 // A kernel that keeps links to other users' files from being made, or a file system without them, refuses the link
@@ -117,14 +120,16 @@ bool LinkRefused(int error) {
 // Writes the bytes of `file` as a new file at `to`, which it creates, and syncs it. False, with errno set, where it
 // could not; what it began to write is removed again.
 bool CopyAs(int folder, const char* file, const char* to) {
-    const std::optional<std::string> bytes = BytesAt(folder, file);
-    if (!bytes)
+    const FileRead bytes = ReadFileAt(folder, file, false);
+    if (!bytes.Whole()) {
+        errno = bytes.regular ? bytes.error : EINVAL;
         return false;
+    }
     const Descriptor copy(
         ::openat(folder, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!copy.IsOpen())
         return false;
-    if (const int error = WriteAndSync(copy.Number(), *bytes); error != 0) {
+    if (const int error = WriteAndSync(copy.Number(), bytes.text); error != 0) {
         ::unlinkat(folder, to, 0);
         errno = error;
         return false;
