@@ -44,10 +44,12 @@ mkdir "$scratch/pipe"
 mkfifo "$scratch/pipe/settings.json"
 picture=$PWD/refusal-english.png refuses "not a regular file" "$english" "$1" --data-dir "$scratch/pipe"
 [ -p "$scratch/pipe/settings.json" ] || fail "the pipe was moved"
-# So is a folder where a save first writes its new copy, which would fail every save of the session.
+# So is a folder where a save first writes its new copy, which would fail every save of the session. The box is in the
+# language of the save beside it, which is read past that folder.
 mkdir -p "$scratch/blocked/settings.json.tmp.new"
-refuses "settings.json.tmp.new is not a regular file" "$english" "$1" --data-dir "$scratch/blocked"
-[ -d "$scratch/blocked/settings.json.tmp.new" ] && [ "$(ls -A "$scratch/blocked")" = settings.json.tmp.new ] ||
+echo '{"currentLanguage": "vietnamease"}' >"$scratch/blocked/settings.json"
+refuses "settings.json.tmp.new is not a regular file" "$vietnamese" "$1" --data-dir "$scratch/blocked"
+[ -d "$scratch/blocked/settings.json.tmp.new" ] && [ "$(ls -A "$scratch/blocked" | xargs)" = "settings.json settings.json.tmp.new" ] ||
   fail "the folder at the scratch name was moved: $(ls -A "$scratch/blocked")"
 
 # A copy of the program beside no assets, which has no texts but English, and then beside only some, which speaks

@@ -511,7 +511,8 @@ TEST_F(FileSettingsTest, KeepsADamagedTemporaryCopyUnderTheNameAsideThatHoldsItA
 }
 
 // A pipe or a folder at any of the names stops the start, and a look at the settings alike; it is left as it lies. So
-// does a folder at the scratch name, which every flush would fail to remove; whatever else lies there, it removes.
+// does a folder at the scratch name, which every flush would fail to remove, but not a look, which reads no such name.
+// Whatever else lies there, a flush removes.
 TEST_F(FileSettingsTest, RefusesASaveThatIsNoFileOrMayNotBeReadAndLeavesItAsItIs) {
     const auto pipe = [](const fs::path& at) { mkfifo(at.c_str(), 0600); };
     const auto folder = [](const fs::path& at) { fs::create_directory(at); };
@@ -522,12 +523,20 @@ TEST_F(FileSettingsTest, RefusesASaveThatIsNoFileOrMayNotBeReadAndLeavesItAsItIs
     for (const auto& [name, make] : noFiles) {
         const fs::path at = mFolder.Path() / name;
         make(at);
+        const bool scratch = std::string_view(name) == "settings.json.tmp.new";
+        if (scratch)
+            mFolder.Write("settings.json", R"({"key": "read"})");
         const auto type = fs::symlink_status(at).type();
         const auto refused = ThrowsMessage<Refusal>(HasSubstr(fmt::format("{} is not a regular file", name)));
         EXPECT_THAT([this] { FileSettings settings(mFolder.Path()); }, refused);
-        EXPECT_THAT([this] { FileSettings::ToRead(mFolder.Path()); }, refused);
+        if (scratch) {
+            EXPECT_EQ(FileSettings::ToRead(mFolder.Path())->GetString("key"), "read");
+        } else {
+            EXPECT_THAT([this] { FileSettings::ToRead(mFolder.Path()); }, refused);
+        }
         EXPECT_EQ(fs::symlink_status(at).type(), type);
         fs::remove_all(at);
+        fs::remove(mFolder.Path() / "settings.json");
     }
     pipe(mFolder.Path() / "settings.json.tmp.new");
     Store("past a pipe");

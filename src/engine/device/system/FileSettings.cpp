@@ -180,8 +180,8 @@ FileSettings::FileSettings(const fs::path& folder, Use use)
     if (use == Use::Play && ::flock(mFolder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw Refusal(Refusal::Kind::AnotherGame, {folder.string()});
     // A flush removes whatever lies at the scratch name, but a folder it cannot, so every flush would fail. Like a
-    // folder at a copy's name, it is the player's to look at.
-    if (mFolder.IsOpen() && KindAt(mFolder.Number(), SCRATCH) == S_IFDIR)
+    // folder at a copy's name, it is the player's to look at. Reading alone never touches that name.
+    if (use == Use::Play && KindAt(mFolder.Number(), SCRATCH) == S_IFDIR)
         throw Refusal(Refusal::Kind::SaveNotRegular, {PathOf(SCRATCH)});
     std::vector<Found> copies;
     for (const Place place : {Place::Temporary, Place::Current, Place::Previous}) {

@@ -31,7 +31,7 @@ public:
     // The settings as a start in that folder would find them, to be read alone. The folder is neither made nor locked,
     // so another game may hold it, and every flush fails, having written, renamed and set aside nothing. A folder that
     // is not there, or cannot be opened, holds nothing. Throws as opening does when a save is not a regular file or
-    // may not be read, or a folder lies at the scratch name.
+    // may not be read; the scratch name is no save, and is not looked at.
     static std::unique_ptr<StoredSettings> ToRead(const std::filesystem::path& folder);
 
 private:
