@@ -47,6 +47,27 @@ std::optional<std::uint64_t> OrderOf(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
+// Room for a thousand bytes a file, as a full disk leaves, until it goes: a write past that fails rather than ending
+// the process. The lines that a death test reads fit.
+class FullDisk {
+public:
+    FullDisk() : mHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &mUsual);
+        const rlimit full{1000, mUsual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &mUsual);
+        std::signal(SIGXFSZ, mHandler);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    void (*mHandler)(int);
+    rlimit mUsual{};
+};
+
 class FileSettingsTest : public WorldTest {
 protected:
     void Store(const std::string& text) {
@@ -433,12 +454,7 @@ TEST_F(FileSettingsTest, KeepsADamagedTemporaryCopyByACopyWhereNoLinkCanBeMade) 
         const char* failure;             // the end of the flush's failure, or nothing where it lands
         const char* keptAs;
     };
-    // Room for the lines that the death test reads, not for the copy.
-    const auto fillTheDisk = [] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit full{1000, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &full);
-    };
+    std::optional<FullDisk> fullDisk;
     const Case cases[] = {
         {"links to another user's file refused", EPERM, {}, nullptr, "settings.json.tmp.unreadable"},
         {"too many links", EMLINK, {}, nullptr, "settings.json.tmp.unreadable"},
@@ -446,7 +462,8 @@ TEST_F(FileSettingsTest, KeepsADamagedTemporaryCopyByACopyWhereNoLinkCanBeMade) 
         {"a file of the player's at the name aside", EPERM,
          [this] { mFolder.Write("settings.json.tmp.unreadable", "mine"); }, nullptr, "settings.json.tmp.unreadable2"},
         {"a failure of the disk", EIO, {}, "so it is not written over: Input/output error", nullptr},
-        {"a full disk for the copy", EPERM, fillTheDisk, "so it is not written over: File too large", nullptr},
+        {"a full disk for the copy", EPERM, [&] { fullDisk.emplace(); }, "so it is not written over: File too large",
+         nullptr},
     };
     const std::string damaged = Checked("save 3", {{"padding", std::string(5000, 'x')}}, "save 2");
     for (const auto& [what, linkError, meanwhile, failure, keptAs] : cases) {
@@ -576,18 +593,9 @@ TEST_F(FileSettingsTest, ReportsAFlushThatFailsAndTriesAgain) {
     };
     const fs::path previous = mFolder.Path() / "settings.json.bak";
     const std::string scratch = (mFolder.Path() / "settings.json.tmp.new").string();
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit fullDisk{1000, usual.rlim_max};
-    void (*handler)(int) = nullptr;
-    const auto fillTheDisk = [&] {
-        handler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &fullDisk);
-    };
-    const auto emptyTheDisk = [&] {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, handler);
-    };
+    std::optional<FullDisk> fullDisk;
+    const auto fillTheDisk = [&] { fullDisk.emplace(); };
+    const auto emptyTheDisk = [&] { fullDisk.reset(); };
     const std::string fullDiskError = fmt::format("could not write {}: File too large", scratch);
     const Case cases[] = {
         {"a full disk", Start::Sound, fillTheDisk, emptyTheDisk, fullDiskError},
