@@ -293,6 +293,20 @@ cmp -s "$scratch/damaged.json" "$saves/settings.json.tmp.unreadable" && [ ! -e "
   fail "a damaged temporary copy that could not be linked was not kept aside"
 [ "$(stat -c %h "$saves/settings.json.tmp.unreadable")" = 1 ] || fail "a damaged temporary copy was linked after all"
 [ "$(cash "$saves")" = 999 ] || fail "the save beside a damaged temporary copy that could not be linked: $(cash "$saves")"
+# Killed as it syncs that copy, the save leaves nothing at a name aside, and the next, whose link is refused too, keeps
+# the bytes under the first.
+damaged_temporary
+printf 'set cash 999\nwait 2\nquit\n' |
+  killed strace -f -o /dev/null -e trace=linkat,fsync -e inject=linkat:error=EPERM -e inject=fsync:signal=SIGKILL:when=1 \
+    "$play" --data-dir "$saves" >/dev/null 2>&1
+cmp -s "$scratch/damaged.json" "$saves/settings.json.tmp" && [ -z "$(find "$saves" -name "*unreadable*")" ] ||
+  fail "a copy of a damaged temporary copy, killed at its sync, left: $(ls "$saves")"
+printf 'set cash 999\nwait 2\nquit\n' |
+  strace -f -o /dev/null -e trace=linkat -e inject=linkat:error=EPERM "$play" --data-dir "$saves" >/dev/null 2>&1 ||
+  fail "the save after a copy killed at its sync failed"
+aside=$(cd "$saves" && echo settings.json.tmp.unreadable*)
+[ "$aside" = settings.json.tmp.unreadable ] && cmp -s "$scratch/damaged.json" "$saves/$aside" ||
+  fail "after a copy killed at its sync and a save, the damaged temporary copy lies aside as: $aside"
 damaged_temporary
 printf 'set cash 999\nwait 2\nquit\n' |
   strace -f -o /dev/null -e trace=linkat -e inject=linkat:error=EIO "$play" --data-dir "$saves" >/dev/null 2>"$scratch/said" &&

@@ -59,11 +59,10 @@ Session::~Session() {
         fmt::format("{} {}", mClock->sinceBoot.count(), mClock->universal.time_since_epoch().count());
     const Descriptor folder(::open(mFolder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const std::string name = ClockFile().filename();
-    const std::optional<std::string> failure =
-        folder.IsOpen() ? WriteNewFile(folder.Number(), mFolder.path, name, name + ".new", clock)
-                        : fmt::format("could not open {}: {}", mFolder.path.string(), Why(errno));
-    if (failure)
-        Log::Error(*failure);
+    if (!folder.IsOpen())
+        Log::Error(fmt::format("could not open {}: {}", mFolder.path.string(), Why(errno)));
+    else if (const auto failure = WriteNewFile(folder.Number(), mFolder.path, name, name + ".new", clock))
+        Log::Error(failure->line);
 }
 
 void Session::RunFrames(int count) {

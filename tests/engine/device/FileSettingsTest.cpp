@@ -444,37 +444,50 @@ TEST_F(FileSettingsTest, SetsADamagedCopyAsideUnderAFreeNameAndReplacesNothing) 
 }
 
 // Where the kernel guards other users' files from links, or the file system has none, a damaged temporary copy is kept
-// aside by a copy of its own bytes, and the save lands; a failure of the disk fails the save and leaves the copy where
-// a start reads it.
+// aside by a copy of its own bytes, and the save lands. The copy takes its name aside only once it is whole and synced,
+// so that a save that fails, or is cut short, leaves the temporary copy where a start reads it and nothing at a name
+// aside, and the save after it keeps the bytes under the name that it would have.
 TEST_F(FileSettingsTest, KeepsADamagedTemporaryCopyByACopyWhereNoLinkCanBeMade) {
+    enum class End { Lands, Fails, Cut };
     struct Case {
         const char* what;
         int linkError;
         std::function<void()> meanwhile; // in the game's process, before its flush
-        const char* failure;             // the end of the flush's failure, or nothing where it lands
+        End end;
+        const char* said; // the end of the flush's failure, where it fails
         const char* keptAs;
     };
     std::optional<FullDisk> fullDisk;
     const Case cases[] = {
-        {"links to another user's file refused", EPERM, {}, nullptr, "settings.json.tmp.unreadable"},
-        {"too many links", EMLINK, {}, nullptr, "settings.json.tmp.unreadable"},
-        {"no links at all", EOPNOTSUPP, {}, nullptr, "settings.json.tmp.unreadable"},
+        {"links to another user's file refused", EPERM, {}, End::Lands, "", "settings.json.tmp.unreadable"},
+        {"too many links", EMLINK, {}, End::Lands, "", "settings.json.tmp.unreadable"},
+        {"no links at all", EOPNOTSUPP, {}, End::Lands, "", "settings.json.tmp.unreadable"},
         {"a file of the player's at the name aside", EPERM,
-         [this] { mFolder.Write("settings.json.tmp.unreadable", "mine"); }, nullptr, "settings.json.tmp.unreadable2"},
-        {"a failure of the disk", EIO, {}, "so it is not written over: Input/output error", nullptr},
-        {"a full disk for the copy", EPERM, [&] { fullDisk.emplace(); }, "so it is not written over: File too large",
-         nullptr},
+         [this] { mFolder.Write("settings.json.tmp.unreadable", "mine"); }, End::Lands, "",
+         "settings.json.tmp.unreadable2"},
+        {"a failure of the disk",
+         EIO,
+         {},
+         End::Fails,
+         "so it is not written over: Input/output error",
+         "settings.json.tmp.unreadable"},
+        {"a full disk for the copy", EPERM, [&] { fullDisk.emplace(); }, End::Fails,
+         "so it is not written over: File too large", "settings.json.tmp.unreadable"},
+        {"a copy that cannot be synced", EPERM, [] { RefuseCalls({SYS_fsync}, EIO); }, End::Fails,
+         "so it is not written over: Input/output error", "settings.json.tmp.unreadable"},
+        {"cut at the copy's sync", EPERM, [] { EndAtCalls({SYS_fsync}); }, End::Cut, "",
+         "settings.json.tmp.unreadable"},
     };
     const std::string damaged = Checked("save 3", {{"padding", std::string(5000, 'x')}}, "save 2");
-    for (const auto& [what, linkError, meanwhile, failure, keptAs] : cases) {
+    for (const auto& [what, linkError, meanwhile, end, said, keptAs] : cases) {
         SCOPED_TRACE(what);
         fs::remove_all(mFolder.Path());
         mFolder.Write("settings.json.tmp", damaged);
         mFolder.Write("settings.json", Checked("save 2"));
-        const auto flushWithoutLinks = [&] {
-            RefuseCalls({SYS_linkat}, linkError);
-            if (meanwhile)
-                meanwhile();
+        const auto flushWithoutLinks = [&](int error, const std::function<void()>& before) {
+            RefuseCalls({SYS_linkat}, error);
+            if (before)
+                before();
             FileSettings settings(mFolder.Path());
             settings.Guard("entry", Readable, OrderOf);
             settings.SetString("other", "changed");
@@ -482,36 +495,65 @@ TEST_F(FileSettingsTest, KeepsADamagedTemporaryCopyByACopyWhereNoLinkCanBeMade) 
             std::fputs(settings.LastFailure().c_str(), stderr);
             _exit(flushed ? 0 : 1);
         };
-        EXPECT_EXIT(flushWithoutLinks(), testing::ExitedWithCode(failure ? 1 : 0), failure ? failure : "");
-        if (!failure) {
-            const fs::path kept = mFolder.Path() / keptAs;
-            EXPECT_EQ(mFolder.Read(keptAs), damaged);
-            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(kept)));
-            EXPECT_EQ(fs::hard_link_count(kept), 1U);
-            EXPECT_FALSE(fs::exists(mFolder.Path() / "settings.json.tmp"));
-            EXPECT_EQ(FileSettings(mFolder.Path()).GetString("other"), "changed");
+        if (end == End::Cut) {
+            EXPECT_EXIT(flushWithoutLinks(linkError, meanwhile), testing::KilledBySignal(SIGSYS), "");
         } else {
-            EXPECT_EQ(mFolder.Read("settings.json.tmp"), damaged);
-            EXPECT_FALSE(fs::exists(mFolder.Path() / "settings.json.tmp.unreadable"));
-            EXPECT_EQ(FileSettings(mFolder.Path()).Guard("entry", Readable, OrderOf), Trust::Restored);
+            EXPECT_EXIT(flushWithoutLinks(linkError, meanwhile), testing::ExitedWithCode(end == End::Fails ? 1 : 0),
+                        said);
         }
+        if (end != End::Lands) {
+            EXPECT_EQ(mFolder.Read("settings.json.tmp"), damaged);
+            for (const auto& [name, bytes] : mFolder.Contents())
+                EXPECT_THAT(name, testing::Not(HasSubstr("unreadable")));
+            EXPECT_EQ(FileSettings(mFolder.Path()).Guard("entry", Readable, OrderOf), Trust::Restored);
+            // The next save, where links are still refused, lands.
+            EXPECT_EXIT(flushWithoutLinks(EPERM, {}), testing::ExitedWithCode(0), "");
+        }
+        const fs::path kept = mFolder.Path() / keptAs;
+        EXPECT_EQ(mFolder.Read(keptAs), damaged);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(kept)));
+        EXPECT_EQ(fs::hard_link_count(kept), 1U);
+        EXPECT_FALSE(fs::exists(mFolder.Path() / "settings.json.tmp"));
+        EXPECT_FALSE(fs::exists(mFolder.Path() / (std::string(keptAs) + "2")));
+        EXPECT_EQ(FileSettings(mFolder.Path()).GetString("other"), "changed");
     }
 }
 
 // A flush cut short once a damaged temporary copy was kept aside leaves it at both names. The name aside that holds
-// its bytes, as a second name of the file or as a copy, is the one it is kept under: the next save leaves one.
+// its bytes, as a second name of the file or as a copy, is the one it is kept under: the next save leaves one. A copy
+// there may be in the cache alone, as a run cut short before its sync leaves one, so it is synced before the temporary
+// copy is replaced; a second name is the file that a start read.
 TEST_F(FileSettingsTest, KeepsADamagedTemporaryCopyUnderTheNameAsideThatHoldsItAlready) {
     const std::string damaged = Checked("save 3", {}, "save 2");
-    const std::pair<const char*, std::function<void(const fs::path&, const fs::path&)>> keptBy[] = {
-        {"a second name", [](const fs::path& file, const fs::path& at) { fs::create_hard_link(file, at); }},
-        {"a copy", [](const fs::path& file, const fs::path& at) { fs::copy_file(file, at); }},
+    struct Case {
+        const char* how;
+        std::function<void(const fs::path&, const fs::path&)> keep;
+        const char* firstSync; // what a flush whose every sync fails says
     };
-    for (const auto& [how, keep] : keptBy) {
+    const Case cases[] = {
+        {"a second name", [](const fs::path& file, const fs::path& at) { fs::create_hard_link(file, at); },
+         "could not sync the folder"},
+        {"a copy", [](const fs::path& file, const fs::path& at) { fs::copy_file(file, at); },
+         "could not set .*settings.json.tmp aside as settings.json.tmp.unreadable, so it is not written over: "
+         "Input/output error"},
+    };
+    for (const auto& [how, keep, firstSync] : cases) {
         SCOPED_TRACE(how);
         fs::remove_all(mFolder.Path());
         mFolder.Write("settings.json.tmp", damaged);
         mFolder.Write("settings.json", Checked("save 2"));
         keep(mFolder.Path() / "settings.json.tmp", mFolder.Path() / "settings.json.tmp.unreadable");
+        const auto before = mFolder.Contents();
+        const auto flushWithoutSyncs = [this] {
+            RefuseCalls({SYS_fsync}, EIO);
+            FileSettings settings(mFolder.Path());
+            settings.Guard("entry", Readable, OrderOf);
+            settings.SetString("other", "changed");
+            std::fputs(settings.Flush() ? "flushed" : settings.LastFailure().c_str(), stderr);
+            _exit(1);
+        };
+        EXPECT_EXIT(flushWithoutSyncs(), testing::ExitedWithCode(1), firstSync);
+        EXPECT_EQ(mFolder.Contents(), before);
         {
             FileSettings settings(mFolder.Path());
             EXPECT_EQ(settings.Guard("entry", Readable, OrderOf), Trust::Restored);

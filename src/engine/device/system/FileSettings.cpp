@@ -56,6 +56,9 @@ mode_t KindAt(int folder, const char* name) {
     return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 ? status.st_mode & S_IFMT : 0;
 }
 
+// The one name that a new file is written under, before it takes its own.
+constexpr const char* SCRATCH = "settings.json.tmp.new";
+
 // What reading the name found: the bytes of a regular file there, or the error that opening or reading it met, or that
 // it is some other kind of file.
 struct FileRead {
@@ -102,13 +105,21 @@ std::optional<std::string> ReadSave(int folder, const char* name, const std::str
     return std::move(found.text);
 }
 
-// Whether the regular file at `at` holds the bytes of the one at `file`, as a second name of it or as a copy.
-bool HoldsTheSame(int folder, const char* file, const char* at) {
-    const FileRead kept = ReadFileAt(folder, at, false);
-    if (!kept.Whole())
-        return false;
-    const FileRead held = ReadFileAt(folder, file, false);
-    return held.Whole() && held.text == kept.text;
+// What the regular file at one name holds of the one at another.
+enum class Holds { Other, SameFile, Copy };
+
+// A second name of the file holds its own bytes, so it is not read.
+Holds HoldsTheSame(int folder, const char* file, const char* at) {
+    struct stat held {};
+    struct stat kept {};
+    if (::fstatat(folder, file, &held, AT_SYMLINK_NOFOLLOW) != 0 ||
+        ::fstatat(folder, at, &kept, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(held.st_mode) || !S_ISREG(kept.st_mode))
+        return Holds::Other;
+    if (held.st_dev == kept.st_dev && held.st_ino == kept.st_ino)
+        return Holds::SameFile;
+    const FileRead keptBytes = ReadFileAt(folder, at, false);
+    const FileRead heldBytes = ReadFileAt(folder, file, false);
+    return keptBytes.Whole() && heldBytes.Whole() && keptBytes.text == heldBytes.text ? Holds::Copy : Holds::Other;
 }
 
 // A kernel that keeps links to other users' files from being made, or a file system without them, refuses the link
@@ -117,53 +128,51 @@ bool LinkRefused(int error) {
     return error == EPERM || error == EMLINK || error == EOPNOTSUPP || error == ENOSYS;
 }
 
-// Writes the bytes of `file` as a new file at `to`, which it creates, and syncs it. False, with errno set, where it
-// could not; what it began to write is removed again.
+// Puts the bytes of `file` at `to` as a new file, whole and synced before it takes that name, where nothing lies there.
+// False, with errno set, where it could not.
 bool CopyAs(int folder, const char* file, const char* to) {
     const FileRead bytes = ReadFileAt(folder, file, false);
     if (!bytes.Whole()) {
         errno = bytes.regular ? bytes.error : EINVAL;
         return false;
     }
-    const Descriptor copy(
-        ::openat(folder, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    if (!copy.IsOpen())
-        return false;
-    if (const int error = WriteAndSync(copy.Number(), bytes.text); error != 0) {
-        ::unlinkat(folder, to, 0);
-        errno = error;
+    if (const std::optional<NewFileFailure> failure =
+            WriteNewFile(folder, {}, to, SCRATCH, bytes.text, Replacing::Nothing)) {
+        errno = failure->error;
         return false;
     }
     return true;
 }
 
-// Keeps the bytes of `file` at `at` too, leaving them where they are: by a second name of the file, or where no link
-// can be made, by a copy. A name that holds them already keeps them. False, with EEXIST, when something else lies at
-// `at`.
-bool KeepBeside(int folder, const char* file, const char* at) {
-    if (::linkat(folder, file, folder, at, 0) == 0)
-        return true;
-    if (errno == EEXIST) {
-        if (HoldsTheSame(folder, file, at))
-            return true;
-        errno = EEXIST;
-        return false;
-    }
-    return LinkRefused(errno) && CopyAs(folder, file, at);
+// Puts what the cache holds of the file at the name on the disk: 0, or why it could not.
+int SyncFileAt(int folder, const char* name) {
+    const Descriptor file(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    return !file.IsOpen() ? errno : ::fsync(file.Number()) == 0 ? 0 : errno;
 }
 
-// False, with EEXIST, when something lies at the new name. A file system that cannot rename on that condition is
-// asked first, which leaves only a moment for another program to put something there.
-bool RenameWithoutReplacing(int folder, const char* from, const char* to) {
-    if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
+// Keeps the bytes of `file` at `at` too, leaving them where they are: by a second name of the file, or where no link
+// can be made, by a copy. A name that holds them already keeps them, once a copy there is on the disk: another program,
+// or a run cut short before its sync, may have left it in the cache alone. False, with EEXIST, when something else lies
+// at `at`.
+bool KeepBeside(int folder, const char* file, const char* at) {
+    if (::linkat(folder, file, folder, at, 0) == 0 || (LinkRefused(errno) && CopyAs(folder, file, at)))
         return true;
-    if (errno != EINVAL && errno != ENOSYS)
+    if (errno != EEXIST)
         return false;
-    if (Taken(folder, to)) {
-        errno = EEXIST;
-        return false;
+    switch (HoldsTheSame(folder, file, at)) {
+    case Holds::SameFile:
+        return true;
+    case Holds::Copy:
+        if (const int error = SyncFileAt(folder, at); error != 0) {
+            errno = error;
+            return false;
+        }
+        return true;
+    case Holds::Other:
+        break;
     }
-    return ::renameat(folder, from, folder, to) == 0;
+    errno = EEXIST;
+    return false;
 }
 
 } // namespace
@@ -234,8 +243,8 @@ bool FileSettings::Write(Place place, const Entries& entries) {
 }
 
 bool FileSettings::WriteAs(const char* name, std::string_view text) {
-    if (std::optional<std::string> failure = WriteNewFile(mFolder.Number(), mPath, name, SCRATCH, text)) {
-        Fail(std::move(*failure));
+    if (std::optional<NewFileFailure> failure = WriteNewFile(mFolder.Number(), mPath, name, SCRATCH, text)) {
+        Fail(std::move(failure->line));
         return false;
     }
     return true;
@@ -307,7 +316,8 @@ std::string FileSettings::NameAside(Place place, const std::vector<std::string>&
     const auto free = [&](const std::string& name) {
         return std::ranges::find(given, name) == given.end() &&
                (!Taken(mFolder.Number(), name.c_str()) ||
-                (place == Place::Temporary && HoldsTheSame(mFolder.Number(), NameOf(place), name.c_str())));
+                (place == Place::Temporary &&
+                 HoldsTheSame(mFolder.Number(), NameOf(place), name.c_str()) != Holds::Other));
     };
     std::string aside = first;
     // A folder that can no longer be looked into has no free name; the bound lets the setting aside fail instead.

@@ -16,12 +16,12 @@ namespace Engine {
 // settings.json.tmp and on into place, and syncs the folder, so wherever it fails or is cut short, the newest whole
 // copy of the three is still there. A start never reads the scratch name. A copy whose entry is damaged, or a current
 // or previous file that cannot be read whole, is set aside, never overwritten: renamed, or at the temporary name kept
-// by a second name or else a copy of its bytes, so that it stays there until the new copy takes its name. A temporary
-// copy with a slip beside a sound entry holds nothing that the new copy does not, and is replaced. A save that is not
-// a regular file, or may not be read, is refused, and so is a folder at the scratch name, which no flush could remove.
-// A link at settings.json, which the player may have made, is read but never renamed: what was read through it
-// becomes the previous copy as a new file. Every name is taken in the folder that was opened, and nothing is written
-// but a new file of its own, and nothing is set aside over anything.
+// by a second name or else a copy of its bytes, synced before it takes its name aside, so that it stays there until
+// the new copy takes its name. A temporary copy with a slip beside a sound entry holds nothing that the new copy does
+// not, and is replaced. A save that is not a regular file, or may not be read, is refused, and so is a folder at the
+// scratch name, which no flush could remove. A link at settings.json, which the player may have made, is read but
+// never renamed: what was read through it becomes the previous copy as a new file. Every name is taken in the folder
+// that was opened, and nothing is written but a new file of its own, and nothing is set aside over anything.
 class FileSettings : public StoredSettings {
 public:
     // Holds the folder for as long as it lives. Throws, with a line for the user, when the folder cannot be written to
@@ -39,8 +39,6 @@ private:
     FileSettings(const std::filesystem::path& folder, Use use);
 
     static const char* NameOf(Place place);
-    // The one name that a new copy is written under, before it takes its own.
-    static constexpr const char* SCRATCH = "settings.json.tmp.new";
     bool MayChange() const;
     bool Write(Place place, const Entries& entries) override;
     // Writes the text as a new file of its own at the name, under the scratch name first.

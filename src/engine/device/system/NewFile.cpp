@@ -11,7 +11,9 @@
 #include <cstdio>
 
 namespace Engine {
+namespace {
 
+// Writes all of `text` into the open file and syncs it: 0, or why it is not all on the disk.
 int WriteAndSync(int file, std::string_view text) {
     while (!text.empty()) {
         const ssize_t written = TEMP_FAILURE_RETRY(::write(file, text.data(), text.size()));
@@ -22,10 +24,13 @@ int WriteAndSync(int file, std::string_view text) {
     return ::fsync(file) == 0 ? 0 : errno;
 }
 
-std::optional<std::string> WriteNewFile(int folder, const std::filesystem::path& shown, const std::string& name,
-                                        const std::string& scratch, std::string_view text) {
+} // namespace
+
+std::optional<NewFileFailure> WriteNewFile(int folder, const std::filesystem::path& shown, const std::string& name,
+                                           const std::string& scratch, std::string_view text, Replacing replacing) {
     const auto failed = [&](std::string_view step, int error, std::string_view whereTo = {}) {
-        return fmt::format("could not {} {}{}: {}", step, (shown / scratch).string(), whereTo, Why(error));
+        return NewFileFailure{
+            error, fmt::format("could not {} {}{}: {}", step, (shown / scratch).string(), whereTo, Why(error))};
     };
     if (::unlinkat(folder, scratch.c_str(), 0) != 0 && errno != ENOENT)
         return failed("remove", errno);
@@ -33,14 +38,30 @@ std::optional<std::string> WriteNewFile(int folder, const std::filesystem::path&
         ::openat(folder, scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!file.IsOpen())
         return failed("write", errno);
-    std::optional<std::string> failure;
+    std::optional<NewFileFailure> failure;
     if (const int error = WriteAndSync(file.Number(), text); error != 0)
         failure = failed("write", error);
-    else if (::renameat(folder, scratch.c_str(), folder, name.c_str()) != 0)
+    else if (replacing == Replacing::Anything ? ::renameat(folder, scratch.c_str(), folder, name.c_str()) != 0
+                                              : !RenameWithoutReplacing(folder, scratch.c_str(), name.c_str()))
         failure = failed("rename", errno, " to " + name);
     if (failure)
         ::unlinkat(folder, scratch.c_str(), 0);
     return failure;
+}
+
+// A file system that cannot rename on that condition is asked first, which leaves only a moment for another program to
+// put something there.
+bool RenameWithoutReplacing(int folder, const char* from, const char* to) {
+    if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    struct stat status {};
+    if (::fstatat(folder, to, &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::renameat(folder, from, folder, to) == 0;
 }
 
 } // namespace Engine
