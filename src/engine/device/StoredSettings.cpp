@@ -74,12 +74,13 @@ void StoredSettings::Fail(std::string line) {
 
 // A flush cut short once its copy was whole at the temporary name ends as it would have, so that the copy the game
 // went on from becomes the previous one. A temporary copy that is not whole, or is to be set aside, is no flush to
-// finish: the new copy replaces it. The copy at the temporary name was read from the disk, but may not be on it yet:
-// it is synced before anything is set aside.
+// finish: the new copy replaces it. The killed run's copy at the temporary name and its renames were read as the
+// kernel shows them, but may not be on the disk yet, and a loss of power could keep a rename made over them now while
+// it drops them: so the folder is synced once before anything is renamed or set aside.
 bool StoredSettings::FinishTheCutFlush() {
     if (mSource != Place::Temporary || !Copy(Place::Temporary)->problems.empty())
         return true;
-    if ((IsDue({Place::Current, Place::Previous}) && !Sync()) || !SetAsideAt({Place::Current, Place::Previous}) ||
+    if (!Sync() || !SetAsideAt({Place::Current, Place::Previous}) ||
         (Exists(Place::Current) && !Move(Place::Current, Place::Previous)) || !Move(Place::Temporary, Place::Current))
         return false;
     mSource = Place::Current;
