@@ -44,8 +44,12 @@ bool StoredSettings::Flush() {
     mInPlace = true;
     // Before anything else moves, the new copy's rename is synced where that matters: where it replaced a copy at the
     // temporary name, which may be older than the current one or damaged, so that a loss of power cannot keep a move
-    // of that into place; and where a copy is to be set aside, so that a start still finds one as new as the game's.
-    if ((replacing || IsDue({Place::Current, Place::Previous})) && !Sync())
+    // of that into place; where a copy is to be set aside, so that a start still finds one as new as the game's; and
+    // where it is to replace a current copy while the previous one, which the game went on from, stays: a later run's
+    // flush moves whatever is current over the previous copy, and a loss of power could keep that while it drops the
+    // move of this copy into place, putting the older current copy over the one the game went on from.
+    const bool overTheCurrent = mSource == Place::Previous && Exists(Place::Previous) && Exists(Place::Current);
+    if ((replacing || overTheCurrent || IsDue({Place::Current, Place::Previous})) && !Sync())
         return false;
     if (!SetAsideAt({Place::Current, Place::Previous}))
         return false;
