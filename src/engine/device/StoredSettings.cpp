@@ -44,8 +44,12 @@ bool StoredSettings::Flush() {
     mInPlace = true;
     // Before anything else moves, the new copy's rename is synced where that matters: where it replaced a copy at the
     // temporary name, which may be older than the current one or damaged, so that a loss of power cannot keep a move
-    // of that into place; and where a copy is to be set aside, so that a start still finds one as new as the game's.
-    if ((replacing || IsDue({Place::Current, Place::Previous})) && !Sync())
+    // of that into place; where a copy is to be set aside, so that a start still finds one as new as the game's; and
+    // where it is to replace a current copy while the previous one, which the game went on from, stays: a later run's
+    // flush moves whatever is current over the previous copy, and a loss of power could keep that while it drops the
+    // move of this copy into place, putting the older current copy over the one the game went on from.
+    const bool overTheCurrent = mSource == Place::Previous && Exists(Place::Previous) && Exists(Place::Current);
+    if ((replacing || overTheCurrent || IsDue({Place::Current, Place::Previous})) && !Sync())
         return false;
     if (!SetAsideAt({Place::Current, Place::Previous}))
         return false;
@@ -74,12 +78,13 @@ void StoredSettings::Fail(std::string line) {
 
 // A flush cut short once its copy was whole at the temporary name ends as it would have, so that the copy the game
 // went on from becomes the previous one. A temporary copy that is not whole, or is to be set aside, is no flush to
-// finish: the new copy replaces it. The copy at the temporary name was read from the disk, but may not be on it yet:
-// it is synced before anything is set aside.
+// finish: the new copy replaces it. The killed run's copy at the temporary name and its renames were read as the
+// kernel shows them, but may not be on the disk yet, and a loss of power could keep a rename made over them now while
+// it drops them: so the folder is synced once before anything is renamed or set aside.
 bool StoredSettings::FinishTheCutFlush() {
     if (mSource != Place::Temporary || !Copy(Place::Temporary)->problems.empty())
         return true;
-    if ((IsDue({Place::Current, Place::Previous}) && !Sync()) || !SetAsideAt({Place::Current, Place::Previous}) ||
+    if (!Sync() || !SetAsideAt({Place::Current, Place::Previous}) ||
         (Exists(Place::Current) && !Move(Place::Current, Place::Previous)) || !Move(Place::Temporary, Place::Current))
         return false;
     mSource = Place::Current;

@@ -10,7 +10,8 @@
 
 // Every step of every flush, from every start: the program ends at the step, the power is lost there, or the step fails
 // once or from then on, and whatever a start then reads must be at least as new as what the game went on from, with
-// nothing damaged put where it did not lie and nothing that was to be set aside lost.
+// nothing damaged put where it did not lie and nothing that was to be set aside lost. What a cut program did not sync
+// may still be lost with the power at the next start, or at any step of that one's flush with any of its own changes.
 
 using namespace Engine;
 
@@ -54,6 +55,7 @@ struct Contents {
     std::vector<Held> aside;
     std::optional<Held>& At(Place place) { return copies.at(static_cast<std::size_t>(place)); }
     const std::optional<Held>& At(Place place) const { return copies.at(static_cast<std::size_t>(place)); }
+    bool operator==(const Contents&) const = default;
 };
 
 // What a step changes in storage. After a loss of power each change since the last sync is there whole or not at
@@ -108,16 +110,15 @@ struct Storage {
                 return fault;
         return Fault::None;
     }
-    // Every way that storage may be found after the power was lost.
+    // Every way that storage may be found after the power was lost, each once: many combinations of changes end alike.
     std::vector<Contents> AfterALossOfPower() const {
-        std::vector<Contents> found;
-        for (std::size_t kept = 0; kept < std::size_t{1} << unsynced.size(); ++kept) {
-            Contents contents = synced;
-            for (std::size_t change = 0; change < unsynced.size(); ++change)
-                if ((kept >> change & 1) != 0)
-                    Apply(contents, unsynced.at(change));
-            found.push_back(std::move(contents));
-        }
+        std::vector<Contents> found{synced};
+        for (const Change& change : unsynced)
+            for (std::size_t each = 0, before = found.size(); each < before; ++each) {
+                Contents contents = found.at(each);
+                if (Apply(contents, change) && std::ranges::find(found, contents) == found.end())
+                    found.push_back(std::move(contents));
+            }
         return found;
     }
 };
@@ -196,12 +197,9 @@ private:
     Storage& mStorage;
 };
 
-// What a start would find in storage as it is now, leaving it as it is. It takes storage as a start finds it to be on
-// the disk, as the files do: the kernel keeps what a killed program wrote and renamed but did not sync, and shows it to
-// every later reader as if it were on the disk, where only a sync puts it. So after a cut before the last sync, a
-// start, and then a loss of power, a start may find less than the one before went on from: that start opened without
-// writing or syncing anything, and nothing of its own can make sure of what another run left unsynced until its first
-// flush syncs the folder.
+// What a start would find in storage as it is now, leaving it as it is: storage as the kernel shows it, with what a
+// killed run left unsynced as if it were on the disk. It never flushes, so which of that is synced does not matter
+// here; where it does, after a cut, the next run is played on the killed run's storage (`PlayTheRunAfterACut`).
 struct Look {
     explicit Look(const Contents& now) : storage(now), settings(storage) {}
     Storage storage;
@@ -337,11 +335,11 @@ void CheckAStart(const Contents& contents, const Start& start, Floor floor, cons
     EXPECT_GE(CountOf(look.settings.GetString(ENTRY)).value_or(0), floor.order) << look.settings.GetString(ENTRY);
     for (std::size_t index = 0; index < PLACES.size(); ++index) {
         const std::optional<Held>& copy = contents.copies.at(index);
+        const std::optional<Held> lay = start.CopyAt(index);
         if (start.IsDueAside(index)) {
-            EXPECT_TRUE(copy == start.CopyAt(index) || std::ranges::count(contents.aside, *start.CopyAt(index)) > 0)
-                << "lost what lay at " << index;
+            EXPECT_TRUE(copy == lay || std::ranges::count(contents.aside, *lay) > 0) << "lost what lay at " << index;
         }
-        if (PLACES.at(index) == Place::Temporary || !copy || copy == start.CopyAt(index))
+        if (PLACES.at(index) == Place::Temporary || !copy || copy == lay)
             continue;
         EXPECT_THAT(copy->problems, testing::IsEmpty()) << "at " << index;
         const auto entry = copy->entries.find(ENTRY);
@@ -352,18 +350,61 @@ void CheckAStart(const Contents& contents, const Start& start, Floor floor, cons
     }
 }
 
-// A flush that succeeded has set aside what was to be set aside, and left the current copy the newest with the one
-// before it as the previous.
+// A flush that succeeded has set aside what was to be set aside, and left its copy the current one, with nothing at
+// the temporary name.
 void CheckAFlushThatSucceeded(const Contents& contents, const Start& start, std::uint64_t order,
-                              std::optional<std::uint64_t> before, const std::string& when) {
+                              const std::string& when) {
     SCOPED_TRACE(when);
     EXPECT_EQ(OrderAt(contents, Place::Current), order);
-    EXPECT_EQ(OrderAt(contents, Place::Previous), before);
     EXPECT_FALSE(contents.At(Place::Temporary).has_value());
     for (std::size_t index = 0; index < PLACES.size(); ++index)
         if (start.IsDueAside(index)) {
             EXPECT_THAT(contents.aside, testing::Contains(*start.CopyAt(index))) << "not set aside: " << index;
         }
+}
+
+// Every way that storage may be found after the power was lost, each as a start must find it.
+void CheckEveryLossOfPower(const Storage& storage, const Start& start, Floor floor, const std::string& when) {
+    for (const Contents& contents : storage.AfterALossOfPower()) {
+        CheckAStart(contents, start, floor, when);
+        if (testing::Test::HasFailure())
+            return;
+    }
+}
+
+// After a cut, what the killed run did not sync is still open to a loss of power: the next run opens on storage as
+// the kernel shows it and flushes something new, and the power may go before that flush or at any of its steps,
+// keeping any of both runs' changes since the last sync. Until the next run has synced, the game may count only on
+// what the killed one could; after that, on what the next one went on from.
+void PlayTheRunAfterACut(const Storage& killed, const Start& start, Floor floor, const std::string& when) {
+    CheckAStart(killed.now, start, floor, when);
+    CheckEveryLossOfPower(killed, start, floor, when + ", then the power lost at the next start");
+    for (std::size_t at = 0; !testing::Test::HasFailure(); ++at) {
+        Storage storage = killed;
+        storage.steps.clear();
+        storage.faults = {{Fault::PowerLoss, at}};
+        ModelSettings next(storage);
+        const bool sound = next.trust == Trust::Whole || next.trust == Trust::Restored;
+        const Floor wentOn =
+            sound ? Floor{std::max(floor.order, CountOf(next.GetString(ENTRY)).value_or(0)), true} : floor;
+        next.SetString(ENTRY, "save 200");
+        next.SetString("other", "changed at 200");
+        try {
+            const bool flushed = next.Flush();
+            const std::string after =
+                fmt::format("{}, then the next run's flush, of steps: {}", when, fmt::join(storage.steps, ", "));
+            EXPECT_TRUE(flushed) << after << ": " << next.LastFailure();
+            CheckAFlushThatSucceeded(storage.now, start, 200, after);
+            CheckAStart(storage.now, start, {200, true}, after);
+            return;
+        } catch (const Ended&) {
+            const bool synced = std::ranges::count(storage.steps.begin(), storage.steps.end() - 1, "sync") > 0;
+            CheckEveryLossOfPower(
+                storage, start, synced ? wentOn : floor,
+                fmt::format("{}, then the power lost at step {} of the next run's flush, of steps: {}", when, at + 1,
+                            fmt::join(storage.steps, ", ")));
+        }
+    }
 }
 
 // A run from a start: two flushes with something new, and one more with the faults mended where the last failed.
@@ -373,7 +414,8 @@ struct Played {
     std::vector<std::size_t> flushes;
 };
 
-// Plays the start with the faults, checking each flush and what a start would find after it, or after the end.
+// Plays the start with the faults, checking each flush and what a start would find after it, or after the end, and
+// after a cut the run after it.
 Played Play(const Start& start, const std::vector<std::pair<Fault, std::size_t>>& faults = {}) {
     Storage storage(start.Stored());
     storage.faults = faults;
@@ -392,7 +434,8 @@ Played Play(const Start& start, const std::vector<std::pair<Fault, std::size_t>>
                                              fmt::join(storage.steps.begin() + first, storage.steps.end(), ", "));
         EXPECT_EQ(flushed, game->LastFailure().empty()) << when;
         if (flushed) {
-            CheckAFlushThatSucceeded(storage.now, start, order, before, when);
+            CheckAFlushThatSucceeded(storage.now, start, order, when);
+            EXPECT_EQ(OrderAt(storage.now, Place::Previous), before) << when;
             before = order;
             floor = {order, true};
         } else {
@@ -421,14 +464,10 @@ Played Play(const Start& start, const std::vector<std::pair<Fault, std::size_t>>
         game.reset();
         const std::string when =
             fmt::format("{} at {}", ended.powerLost ? "the power lost" : "cut", storage.steps.back());
-        if (!ended.powerLost)
-            CheckAStart(storage.now, start, floor, when);
+        if (ended.powerLost)
+            CheckEveryLossOfPower(storage, start, floor, when);
         else
-            for (const Contents& contents : storage.AfterALossOfPower()) {
-                CheckAStart(contents, start, floor, when);
-                if (testing::Test::HasFailure())
-                    break;
-            }
+            PlayTheRunAfterACut(storage, start, floor, when);
     }
     run.steps = std::move(storage.steps);
     return run;
