@@ -569,6 +569,38 @@ TEST_F(FileSettingsTest, KeepsADamagedTemporaryCopyUnderTheNameAsideThatHoldsItA
     }
 }
 
+// Whether a file at the name aside holds the damaged temporary copy's bytes is told without reading either, where it is
+// a second name of the file or its size differs: a big file of the player's there costs no memory. The file is made
+// once the start has looked, so that the flush meets it, and from then on the process ends at any read.
+TEST_F(FileSettingsTest, TellsASecondNameOrAFileOfAnotherSizeAsideWithoutReadingIt) {
+    const std::string damaged = Checked("save 3", {}, "save 2");
+    const std::tuple<const char*, std::function<void(const fs::path&, const fs::path&)>, const char*> cases[] = {
+        {"a second name", [](const fs::path& file, const fs::path& at) { fs::create_hard_link(file, at); },
+         "settings.json.tmp.unreadable"},
+        {"a bigger file", [](const fs::path&, const fs::path& at) { std::ofstream(at) << std::string(1 << 20, 'x'); },
+         "settings.json.tmp.unreadable2"},
+        {"a smaller file", [](const fs::path&, const fs::path& at) { std::ofstream(at) << "x"; },
+         "settings.json.tmp.unreadable2"},
+    };
+    for (const auto& [what, make, keptAs] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(mFolder.Path());
+        mFolder.Write("settings.json.tmp", damaged);
+        mFolder.Write("settings.json", Checked("save 2"));
+        const auto flushWithoutReads = [&] {
+            FileSettings settings(mFolder.Path());
+            settings.Guard("entry", Readable, OrderOf);
+            settings.SetString("other", "changed");
+            make(mFolder.Path() / "settings.json.tmp", mFolder.Path() / "settings.json.tmp.unreadable");
+            EndAtCalls({SYS_read, SYS_pread64, SYS_readv, SYS_preadv, SYS_mmap});
+            _exit(settings.Flush() ? 0 : 1);
+        };
+        EXPECT_EXIT(flushWithoutReads(), testing::ExitedWithCode(0), "");
+        EXPECT_EQ(mFolder.Read(keptAs), damaged);
+        EXPECT_FALSE(fs::exists(mFolder.Path() / "settings.json.tmp"));
+    }
+}
+
 // A pipe or a folder at any of the names stops the start, and a look at the settings alike; it is left as it lies. So
 // does a folder at the scratch name, which every flush would fail to remove, but not a look, which reads no such name.
 // Whatever else lies there, a flush removes.

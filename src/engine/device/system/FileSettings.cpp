@@ -108,12 +108,13 @@ std::optional<std::string> ReadSave(int folder, const char* name, const std::str
 // What the regular file at one name holds of the one at another.
 enum class Holds { Other, SameFile, Copy };
 
-// A second name of the file holds its own bytes, so it is not read.
+// Files of different sizes hold different bytes, and a second name of the file holds its own, so neither is read.
 Holds HoldsTheSame(int folder, const char* file, const char* at) {
     struct stat held {};
     struct stat kept {};
     if (::fstatat(folder, file, &held, AT_SYMLINK_NOFOLLOW) != 0 ||
-        ::fstatat(folder, at, &kept, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(held.st_mode) || !S_ISREG(kept.st_mode))
+        ::fstatat(folder, at, &kept, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(held.st_mode) || !S_ISREG(kept.st_mode) ||
+        held.st_size != kept.st_size)
         return Holds::Other;
     if (held.st_dev == kept.st_dev && held.st_ino == kept.st_ino)
         return Holds::SameFile;
