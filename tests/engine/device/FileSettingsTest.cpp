@@ -76,6 +76,21 @@ protected:
         ASSERT_TRUE(settings.Flush());
     }
     std::string Stored() { return FileSettings(mFolder.Path()).GetString("key", "missing"); }
+    // What a save cut short before its move into place leaves, with the temporary copy damaged since.
+    void ArrangeADamagedTemporaryCopy(const std::string& damaged) {
+        fs::remove_all(mFolder.Path());
+        mFolder.Write("settings.json.tmp", damaged);
+        mFolder.Write("settings.json", Checked("save 2"));
+    }
+    // For a death test: starts on the folder, saves a change, and ends, saying why where the save failed.
+    [[noreturn]] void ExitWithASave() {
+        FileSettings settings(mFolder.Path());
+        settings.Guard("entry", Readable, OrderOf);
+        settings.SetString("other", "changed");
+        const bool flushed = settings.Flush();
+        std::fputs(settings.LastFailure().c_str(), stderr);
+        _exit(flushed ? 0 : 1);
+    }
 
     TempFolder mFolder;
 };
@@ -481,19 +496,12 @@ TEST_F(FileSettingsTest, KeepsADamagedTemporaryCopyByACopyWhereNoLinkCanBeMade) 
     const std::string damaged = Checked("save 3", {{"padding", std::string(5000, 'x')}}, "save 2");
     for (const auto& [what, linkError, meanwhile, end, said, keptAs] : cases) {
         SCOPED_TRACE(what);
-        fs::remove_all(mFolder.Path());
-        mFolder.Write("settings.json.tmp", damaged);
-        mFolder.Write("settings.json", Checked("save 2"));
+        ArrangeADamagedTemporaryCopy(damaged);
         const auto flushWithoutLinks = [&](int error, const std::function<void()>& before) {
             RefuseCalls({SYS_linkat}, error);
             if (before)
                 before();
-            FileSettings settings(mFolder.Path());
-            settings.Guard("entry", Readable, OrderOf);
-            settings.SetString("other", "changed");
-            const bool flushed = settings.Flush();
-            std::fputs(settings.LastFailure().c_str(), stderr);
-            _exit(flushed ? 0 : 1);
+            ExitWithASave();
         };
         if (end == End::Cut) {
             EXPECT_EXIT(flushWithoutLinks(linkError, meanwhile), testing::KilledBySignal(SIGSYS), "");
@@ -539,18 +547,12 @@ TEST_F(FileSettingsTest, KeepsADamagedTemporaryCopyUnderTheNameAsideThatHoldsItA
     };
     for (const auto& [how, keep, firstSync] : cases) {
         SCOPED_TRACE(how);
-        fs::remove_all(mFolder.Path());
-        mFolder.Write("settings.json.tmp", damaged);
-        mFolder.Write("settings.json", Checked("save 2"));
+        ArrangeADamagedTemporaryCopy(damaged);
         keep(mFolder.Path() / "settings.json.tmp", mFolder.Path() / "settings.json.tmp.unreadable");
         const auto before = mFolder.Contents();
         const auto flushWithoutSyncs = [this] {
             RefuseCalls({SYS_fsync}, EIO);
-            FileSettings settings(mFolder.Path());
-            settings.Guard("entry", Readable, OrderOf);
-            settings.SetString("other", "changed");
-            std::fputs(settings.Flush() ? "flushed" : settings.LastFailure().c_str(), stderr);
-            _exit(1);
+            ExitWithASave();
         };
         EXPECT_EXIT(flushWithoutSyncs(), testing::ExitedWithCode(1), firstSync);
         EXPECT_EQ(mFolder.Contents(), before);
@@ -584,9 +586,7 @@ TEST_F(FileSettingsTest, TellsASecondNameOrAFileOfAnotherSizeAsideWithoutReading
     };
     for (const auto& [what, make, keptAs] : cases) {
         SCOPED_TRACE(what);
-        fs::remove_all(mFolder.Path());
-        mFolder.Write("settings.json.tmp", damaged);
-        mFolder.Write("settings.json", Checked("save 2"));
+        ArrangeADamagedTemporaryCopy(damaged);
         const auto flushWithoutReads = [&] {
             FileSettings settings(mFolder.Path());
             settings.Guard("entry", Readable, OrderOf);
