@@ -162,14 +162,14 @@ done
 # A folder that cannot be synced fails the save as a file does, while one that cannot be synced at all is no failure.
 # The renames before it stand, and the saves after it succeed: the first of them writes its copy again, over the current
 # one, and moves nothing to the previous name. It starts on a whole temporary copy, so that the first save ends the
-# flush that was cut short before its own.
+# flush that was cut short before its own: the sync that fails is its second, after the renames, not the one before.
 for error in EIO EINVAL; do
   arrange
   # shellcheck disable=SC2046
   printf 'set cash 999\nwait 2\nquit\n' |
     killed strace -f -o /dev/null $(kill_at $renames 2) "$play" --data-dir "$saves" >/dev/null 2>&1
   printf 'set cash 1000\nwait 1\npause\nresume\nwait 1\nquit\n' |
-    strace -f -o "$scratch/calls" -P "$saves" -e trace=fsync,openat,renameat -e inject=fsync:error=$error:when=1 \
+    strace -f -o "$scratch/calls" -P "$saves" -e trace=fsync,openat,renameat -e inject=fsync:error=$error:when=2 \
       "$play" --data-dir "$saves" >/dev/null 2>"$scratch/said" || true
   errors=$(grep '^error:' "$scratch/said" || true)
   if [ $error = EIO ]; then
