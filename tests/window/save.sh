@@ -207,18 +207,18 @@ for who in driver game; do
   [ ! -e "$saves/settings.json.tmp" ] && [ ! -L "$saves/settings.json.tmp" ] || fail "the $who left the link"
 done
 
-# A settings.json that the player made a link to the copy before it, by either name: each save copies what the link
-# showed to settings.json.bak and puts its own file in the link's place, so no link is left to point at itself, and
-# every later start goes on from the newest save. So too where the first save fails between the two, and the next
-# start tries again.
+# A settings.json that the player made a link to the copy before it, by either name: the file that the link shows is
+# the one copy, which stays at settings.json.bak, and the first save puts its own file in the link's place, so no link
+# is left to point at itself, and every later start goes on from the newest save. So too where that first save fails
+# to take the link's place, and the next start tries again.
 for link in settings.json.bak "$saves/settings.json.bak" "settings.json.bak failing"; do
   read -r target failing <<<"$link"
   arrange
   mv "$saves/settings.json" "$saves/settings.json.bak"
   ln -s "$target" "$saves/settings.json"
-  # The renames put the new copy at the temporary name, then the copy at the previous one, then the new one in place.
+  # The renames put the new copy at the temporary name, then in the link's place.
   printf 'set cash 1000\nwait 1\nquit\n' |
-    strace -f -o /dev/null -e trace=renameat ${failing:+-e inject=renameat:error=EIO:when=3} \
+    strace -f -o /dev/null -e trace=renameat ${failing:+-e inject=renameat:error=EIO:when=2} \
       "$play" --data-dir "$saves" >/dev/null 2>"$scratch/said" || true
   if [ -n "$failing" ]; then
     grep -q "^error: could not rename .*settings.json.tmp to settings.json: Input/output error" "$scratch/said" ||
@@ -247,6 +247,22 @@ play_game || fail "the game did not restore beside a loop of links"
 cmp -s "$scratch/damaged.json" "$saves/settings.json.unreadable2" || fail "the damaged copy was not kept aside"
 printf 'wait 0.5\nexpect floor 8\nkill\n' | "$play" --data-dir "$saves" 2>/dev/null >/dev/null ||
   fail "the game did not go on from the previous copy beside a loop of links"
+
+# One damaged file under two names, settings.json a link to settings.json.bak: it is told as the one copy, and kept
+# aside once, under the name aside of the file itself, which holds its bytes after the save.
+arrange
+damage "$saves/settings.json"
+mv "$saves/settings.json" "$saves/settings.json.bak"
+cp "$saves/settings.json.bak" "$scratch/damaged.json"
+ln -s settings.json.bak "$saves/settings.json"
+printf 'wait 2\nstate\nquit\n' | "$play" --data-dir "$saves" 2>/dev/null >"$scratch/said" ||
+  fail "the driver could not save beside one damaged file under two names"
+grep -q 'no copy of it from before.*as settings.json.bak.unreadable\.' "$scratch/said" ||
+  fail "one damaged file under two names was told as: $(grep -o '"Your saved game[^"]*"' "$scratch/said")"
+cmp -s "$scratch/damaged.json" "$saves/settings.json.bak.unreadable" ||
+  fail "one damaged file under two names was not kept aside under its own name"
+[ "$(cd "$saves" && echo ./*unreadable*)" = ./settings.json.bak.unreadable ] && [ -z "$(find "$saves" -type l)" ] ||
+  fail "one damaged file under two names left: $(ls -l "$saves")"
 
 # A damaged entry at the temporary name, as a flush cut before its move into place leaves it, is told as one at the
 # current name is, and kept aside under its own name by a link. Killed at any call of the save that keeps it, from the

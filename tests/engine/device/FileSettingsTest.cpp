@@ -601,6 +601,55 @@ TEST_F(FileSettingsTest, TellsASecondNameOrAFileOfAnotherSizeAsideWithoutReading
     }
 }
 
+// A link that shows a file that another of the names shows too, as one from settings.json to settings.json.bak does,
+// holds no copy of its own. So a damaged file there is told as one copy, and kept aside once, under a name of its own
+// that holds its bytes after the save; no link is renamed aside.
+TEST_F(FileSettingsTest, TellsAndKeepsAsideOneDamagedFileUnderTwoNamesOnce) {
+    struct Case {
+        const char* link;
+        std::string to; // after a slash for the whole path
+        const char* damaged;
+        bool soundPrevious; // a sound settings.json.bak beside them
+        Trust trust;
+        const char* keptAs;
+    };
+    const Case cases[] = {
+        {"settings.json", "settings.json.bak", "settings.json.bak", false, Trust::DamagedWithoutCopy,
+         "settings.json.bak.unreadable"},
+        {"settings.json", "/settings.json.bak", "settings.json.bak", false, Trust::DamagedWithoutCopy,
+         "settings.json.bak.unreadable"},
+        {"settings.json", "settings.json.tmp", "settings.json.tmp", true, Trust::Restored,
+         "settings.json.tmp.unreadable"},
+        {"settings.json.bak", "settings.json", "settings.json", false, Trust::DamagedWithoutCopy,
+         "settings.json.unreadable"},
+    };
+    const std::string damaged = Checked("save 3", {}, "save 2");
+    for (const auto& [link, to, damagedAt, soundPrevious, trust, keptAs] : cases) {
+        SCOPED_TRACE(fmt::format("{} a link to {}", link, to));
+        fs::remove_all(mFolder.Path());
+        mFolder.Write(damagedAt, damaged);
+        if (soundPrevious)
+            mFolder.Write("settings.json.bak", Checked("save 1"));
+        fs::create_symlink(to.starts_with('/') ? mFolder.Path() / to.substr(1) : fs::path(to), mFolder.Path() / link);
+        {
+            FileSettings settings(mFolder.Path());
+            EXPECT_EQ(settings.Guard("entry", Readable, OrderOf), trust);
+            EXPECT_THAT(settings.KeptAside(), testing::ElementsAre((mFolder.Path() / keptAs).string()));
+            settings.SetString("entry", "save 4");
+            ASSERT_TRUE(settings.Flush());
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(mFolder.Path() / keptAs)));
+        EXPECT_EQ(mFolder.Read(keptAs), damaged);
+        for (const auto& entry : fs::directory_iterator(mFolder.Path())) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == keptAs || name.find("unreadable") == std::string::npos) << name;
+        }
+        FileSettings after(mFolder.Path());
+        EXPECT_EQ(after.Guard("entry", Readable, OrderOf), Trust::Whole);
+        EXPECT_EQ(after.GetString("entry"), "save 4");
+    }
+}
+
 // A pipe or a folder at any of the names stops the start, and a look at the settings alike; it is left as it lies. So
 // does a folder at the scratch name, which every flush would fail to remove, but not a look, which reads no such name.
 // Whatever else lies there, a flush removes.

@@ -59,10 +59,18 @@ mode_t KindAt(int folder, const char* name) {
 // The one name that a new file is written under, before it takes its own.
 constexpr const char* SCRATCH = "settings.json.tmp.new";
 
-// What reading the name found: the bytes of a regular file there, or the error that opening or reading it met, or that
-// it is some other kind of file.
+// Which file lies at a name: two names that show one file show the same.
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+// What reading the name found: the bytes of a regular file there and which file it is, or the error that opening or
+// reading it met, or that it is some other kind of file.
 struct FileRead {
     std::string text;
+    FileId id;
     int error = 0;
     bool regular = true;
     bool Whole() const { return error == 0 && regular; }
@@ -78,6 +86,7 @@ FileRead ReadFileAt(int folder, const char* name, bool followLink) {
         found.error = errno;
         return found;
     }
+    found.id = {status.st_dev, status.st_ino};
     found.regular = S_ISREG(status.st_mode);
     if (!found.regular)
         return found;
@@ -94,7 +103,7 @@ FileRead ReadFileAt(int folder, const char* name, bool followLink) {
 
 // Nothing for a file that is not there, or for a link where `followLink` is false. A save that is some other kind of
 // file, or that may not be read, is the player's to look at, so it is left as it is and the game does not start.
-std::optional<std::string> ReadSave(int folder, const char* name, const std::string& path, bool followLink) {
+std::optional<FileRead> ReadSave(int folder, const char* name, const std::string& path, bool followLink) {
     FileRead found = ReadFileAt(folder, name, followLink);
     if (found.error == ENOENT || (!followLink && found.error == ELOOP))
         return std::nullopt;
@@ -102,7 +111,7 @@ std::optional<std::string> ReadSave(int folder, const char* name, const std::str
         throw Refusal(Refusal::Kind::SaveUnreadable, {path, Why(found.error)});
     if (!found.regular)
         throw Refusal(Refusal::Kind::SaveNotRegular, {path});
-    return std::move(found.text);
+    return found;
 }
 
 // What the regular file at one name holds of the one at another.
@@ -193,22 +202,39 @@ FileSettings::FileSettings(const fs::path& folder, Use use)
     // folder at a copy's name, it is the player's to look at. Reading alone never touches that name.
     if (use == Use::Play && KindAt(mFolder.Number(), SCRATCH) == S_IFDIR)
         throw Refusal(Refusal::Kind::SaveNotRegular, {PathOf(SCRATCH)});
-    std::vector<Found> copies;
+    struct Read {
+        Place place;
+        FileRead found;
+        bool link;
+    };
+    std::vector<Read> reads;
     for (const Place place : {Place::Temporary, Place::Current, Place::Previous}) {
-        const std::string path = PathOf(NameOf(place));
         // The game never leaves a link at the temporary name, so one there is no copy; the next flush replaces the
         // link alone. The others may be the player's links, or the game's rename of one.
-        const std::optional<std::string> text =
-            mFolder.IsOpen() ? ReadSave(mFolder.Number(), NameOf(place), path, place != Place::Temporary)
-                             : std::nullopt;
-        if (!text)
+        const bool followLink = place != Place::Temporary;
+        if (std::optional<FileRead> read =
+                mFolder.IsOpen() ? ReadSave(mFolder.Number(), NameOf(place), PathOf(NameOf(place)), followLink)
+                                 : std::nullopt)
+            reads.push_back(
+                {place, std::move(*read), followLink && KindAt(mFolder.Number(), NameOf(place)) == S_IFLNK});
+    }
+    // Two names that show one file, as a link from settings.json to settings.json.bak does, hold one copy, so that it
+    // is told and kept aside once, where its bytes lie: at the name that is no link, or where both are, the first.
+    const auto holder = [&](const FileId& file) {
+        const auto isIt = [&](const Read& read) { return read.found.id == file; };
+        const auto plain = std::ranges::find_if(reads, [&](const Read& read) { return isIt(read) && !read.link; });
+        return plain != reads.end() ? plain->place : std::ranges::find_if(reads, isIt)->place;
+    };
+    std::vector<Found> copies;
+    for (Read& read : reads) {
+        if (holder(read.found.id) != read.place)
             continue;
-        if (place == Place::Current && KindAt(mFolder.Number(), NameOf(place)) == S_IFLNK)
-            mReadThroughLink = *text;
-        SettingsText read = ReadSettingsText(*text);
-        for (std::string& problem : read.problems)
-            problem = fmt::format("{}: {}", path, problem);
-        copies.push_back({place, std::move(read.entries), std::move(read.problems)});
+        if (read.link && read.place == Place::Current)
+            mReadThroughLink = read.found.text;
+        SettingsText text = ReadSettingsText(read.found.text);
+        for (std::string& problem : text.problems)
+            problem = fmt::format("{}: {}", PathOf(NameOf(read.place)), problem);
+        copies.push_back({read.place, std::move(text.entries), std::move(text.problems)});
     }
     Adopt(std::move(copies));
 }

@@ -20,8 +20,9 @@ namespace Engine {
 // the new copy takes its name. A temporary copy with a slip beside a sound entry holds nothing that the new copy does
 // not, and is replaced. A save that is not a regular file, or may not be read, is refused, and so is a folder at the
 // scratch name, which no flush could remove. A link at settings.json, which the player may have made, is read but
-// never renamed: what was read through it becomes the previous copy as a new file. Every name is taken in the folder
-// that was opened, and nothing is written but a new file of its own, and nothing is set aside over anything.
+// never renamed: what was read through it becomes the previous copy as a new file. A link that shows a file read under
+// another of the names is no copy of its own. Every name is taken in the folder that was opened, and nothing is
+// written but a new file of its own, and nothing is set aside over anything.
 class FileSettings : public StoredSettings {
 public:
     // Holds the folder for as long as it lives. Throws, with a line for the user, when the folder cannot be written to
