@@ -234,6 +234,29 @@ for link in settings.json.bak "$saves/settings.json.bak" "settings.json.bak fail
   [ "$(alone "$saves/settings.json.bak")" = 1001 ] || fail "a link to $link: the previous copy is not the save before"
 done
 
+# A save killed at the sync after it set a damaged current or previous copy aside, or both: that rename may not be on
+# the disk yet, so the save that ends it syncs the folder before it renames or links anything.
+for damaged in settings.json settings.json.bak "settings.json settings.json.bak"; do
+  arrange
+  for file in $damaged; do
+    damage "$saves/$file"
+    cp "$saves/$file" "$scratch/$file.damaged"
+  done
+  # The new copy's sync, the folder's before the setting aside, and the one after it.
+  printf 'set cash 999\nwait 1\nquit\n' |
+    killed strace -f -o /dev/null -e trace=fsync -e inject=fsync:signal=SIGKILL:when=3 "$play" --data-dir "$saves" \
+      >/dev/null 2>&1
+  printf 'set cash 1000\nwait 1\nquit\n' |
+    strace -f -y -o "$scratch/calls" -e trace=fsync,renameat,renameat2,linkat "$play" --data-dir "$saves" >/dev/null 2>&1 ||
+    fail "the save after one killed as it set $damaged aside failed"
+  first=$(grep -m 1 -E 'renameat|linkat|fsync\([0-9]+<'"$saves"'>\)' "$scratch/calls")
+  [[ "$first" == *fsync* ]] || fail "the save after one killed as it set $damaged aside began with: $first"
+  for file in $damaged; do
+    cmp -s "$scratch/$file.damaged" "$saves/$file.unreadable" || fail "a damaged $file, set aside by a killed save, was lost"
+  done
+  [ "$(cash "$saves")" = 1000 ] || fail "the save after one killed as it set $damaged aside: $(cash "$saves")"
+done
+
 # A damaged entry, and a loop of links where it would be kept: the start goes on from the previous copy and says so,
 # and the damaged one is kept under the next free name.
 arrange
