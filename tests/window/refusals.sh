@@ -49,7 +49,7 @@ picture=$PWD/refusal-english.png refuses "not a regular file" "$english" "$1" --
 mkdir -p "$scratch/blocked/settings.json.tmp.new"
 echo '{"currentLanguage": "vietnamease"}' >"$scratch/blocked/settings.json"
 refuses "settings.json.tmp.new is not a regular file" "$vietnamese" "$1" --data-dir "$scratch/blocked"
-[ -d "$scratch/blocked/settings.json.tmp.new" ] && [ "$(ls -A "$scratch/blocked" | xargs)" = "settings.json settings.json.tmp.new" ] ||
+[ -d "$scratch/blocked/settings.json.tmp.new" ] && [ "$(cd "$scratch/blocked" && echo *)" = "settings.json settings.json.tmp.new" ] ||
   fail "the folder at the scratch name was moved: $(ls -A "$scratch/blocked")"
 
 # A copy of the program beside no assets, which has no texts but English, and then beside only some, which speaks
