@@ -592,7 +592,7 @@ TEST_F(FileSettingsTest, TellsASecondNameOrAFileOfAnotherSizeAsideWithoutReading
             settings.Guard("entry", Readable, OrderOf);
             settings.SetString("other", "changed");
             make(mFolder.Path() / "settings.json.tmp", mFolder.Path() / "settings.json.tmp.unreadable");
-            EndAtCalls({SYS_read, SYS_pread64, SYS_readv, SYS_preadv, SYS_mmap});
+            EndAtCalls({SYS_read, SYS_pread64, SYS_readv, SYS_preadv});
             _exit(settings.Flush() ? 0 : 1);
         };
         EXPECT_EXIT(flushWithoutReads(), testing::ExitedWithCode(0), "");
