@@ -44,12 +44,6 @@ int OpenFolderToRead(const fs::path& folder) {
     return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-// Whether anything at all lies at the name, a link to nowhere or to itself too.
-bool Taken(int folder, const char* name) {
-    struct stat status {};
-    return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
-}
-
 // The kind of what lies at the name, not following a link, or 0 where nothing can be found there.
 mode_t KindAt(int folder, const char* name) {
     struct stat status {};

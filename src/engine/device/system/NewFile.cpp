@@ -56,12 +56,16 @@ bool RenameWithoutReplacing(int folder, const char* from, const char* to) {
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
-    struct stat status {};
-    if (::fstatat(folder, to, &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT) {
+    if (Taken(folder, to)) {
         errno = EEXIST;
         return false;
     }
     return ::renameat(folder, from, folder, to) == 0;
+}
+
+bool Taken(int folder, const char* name) {
+    struct stat status {};
+    return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
 }
 
 } // namespace Engine

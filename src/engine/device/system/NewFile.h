@@ -29,4 +29,8 @@ std::optional<NewFileFailure> WriteNewFile(int folder, const std::filesystem::pa
 // Renames within the open folder where nothing lies at the new name: false, with EEXIST, when something does.
 bool RenameWithoutReplacing(int folder, const char* from, const char* to);
 
+// Whether anything at all lies at the name in the open folder, a link to nowhere or to itself too. A name that cannot
+// be looked at counts as taken.
+bool Taken(int folder, const char* name);
+
 } // namespace Engine
